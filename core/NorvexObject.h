@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace tk { class Canvas; }
+
+namespace core {
+
+// A rectangle in canvas coordinates; right and bottom are one past the last pixel.
+struct Rect {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect&) const = default;
+    std::int32_t Width() const { return right - left; }
+    std::int32_t Height() const { return bottom - top; }
+};
+
+// The base of every drawing object: draw, extent and kind test, destroyed through the base.
+class NorvexObject {
+public:
+    virtual ~NorvexObject() = default;
+    virtual void Draw(tk::Canvas&) {}
+    // Gives the object's rectangle and whether it is meaningful.
+    virtual bool Extent(Rect& rect) const
+    {
+        rect = Rect{};
+        return false;
+    }
+    virtual bool IsKind(std::string_view) const { return false; }
+
+protected:
+    NorvexObject() = default;
+    NorvexObject(const NorvexObject&) = delete;
+    NorvexObject& operator=(const NorvexObject&) = delete;
+};
+
+} // namespace core

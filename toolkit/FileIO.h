@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace tk {
+
+bool FileExists(const QString& path);
+// Reads the whole file in one read; throws FileError when it cannot be opened or read.
+QByteArray ReadWholeFile(const QString& path);
+// Writes the file whole or not at all (temporary file beside it, then rename); an existing
+// file keeps its old content on failure. Throws FileError.
+void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Appends in one write, creating the file when missing. Throws FileError.
+void AppendToFile(const QString& path, const QByteArray& bytes);
+
+// Path helpers as the programs use them.
+QString ExtractFileName(const QString& path);   // name with extension, no directory
+QString ExtractFilePath(const QString& path);   // directory with trailing '/', or empty
+QString ChangeFileExt(const QString& path, const QString& extension); // extension includes '.'
+
+} // namespace tk

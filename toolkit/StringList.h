@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// Delimited text: items joined by `delimiter`; an item holding a blank, the delimiter, the
+// quote or a control character is quoted with inner quotes doubled; an empty item is nothing.
+// Byte form: works on record bytes (Windows-1252) without re-encoding them.
+std::string DelimitedText(const std::vector<std::string>& items, char delimiter = ',', char quote = '"');
+// Reading: blanks around items are skipped, an unquoted blank also ends an item, and a quoted
+// item keeps everything between its quotes.
+std::vector<std::string> SplitDelimited(std::string_view text, char delimiter = ',', char quote = '"');
+
+// Comma text: delimited text with ',' and '"'.
+inline std::string CommaText(const std::vector<std::string>& items) { return DelimitedText(items); }
+inline std::vector<std::string> SplitCommaText(std::string_view text) { return SplitDelimited(text); }
+
+// The same for Qt strings (settings values, font names).
+QString CommaText(const QStringList& items);
+QStringList SplitCommaText(const QString& text);
+
+} // namespace tk
