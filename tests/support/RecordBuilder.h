@@ -19,11 +19,13 @@ Bytes Record0x40();
 Bytes Mod0x60Record(std::uint16_t x, std::uint16_t y, std::uint8_t radius);
 
 // `lengthByte` overrides the stored length (default: the text's length); `block2First` is the
-// byte at offset 16, which is never part of the text.
+// byte at offset 16, which is never part of the text. A text over 22 characters throws
+// std::invalid_argument.
 Bytes AnnotateRecord(std::uint16_t x, std::uint16_t y, std::uint8_t sizeIndex, const std::string& text,
                      std::optional<std::uint8_t> lengthByte = std::nullopt, std::uint8_t block2First = 0);
 
-// The text block is `text` zero-padded to whole 16-byte blocks; `blockCount` overrides byte 12.
+// The text block is `text` zero-padded to whole 16-byte blocks; `blockCount` overrides byte 12
+// (the block itself stays as long as the text needs, so a larger count runs past the record).
 Bytes DocBoxRecord(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, const std::string& text,
                    std::optional<std::uint8_t> blockCount = std::nullopt);
 
@@ -54,8 +56,10 @@ struct BitmapSpec {
     std::uint8_t pinStyle = 3;
     std::vector<UnitSpec> units{UnitSpec{}};
     std::vector<PinSpec> pins;
-    // The picture area, raw; the builder pads it to whole blocks. BytesPerRow and Rows default
-    // to the first unit's picture size (ceil(W / 8) and H) unless given.
+    // The picture area, raw; the builder pads it with zeros to the size that BytesPerRow x Rows
+    // declares (whole blocks). BytesPerRow and Rows default to the first unit's picture size
+    // (ceil(W / 8) and H); when the area is longer than that, to 16 and its number of blocks.
+    // A given area longer than the given sizes declare throws std::invalid_argument.
     Bytes pictureArea;
     std::optional<std::uint16_t> bytesPerRow, rows;
 };
@@ -65,6 +69,11 @@ struct BitmapSpec {
 // rows shorter than W (or missing) are background.
 Bytes PictureBytes(int width, int height, const std::vector<std::string>& rows, std::uint8_t leadByte = 0);
 
+// Several unit pictures in one area, each padded to whole blocks: the k-th picture (1-based)
+// starts at block 1 + the blocks of the pictures before it, its PictureNumber.
+Bytes PictureArea(std::initializer_list<Bytes> pictures);
+
+// Texts longer than their field (10, 4 or 6 characters) are cut, as the writer cuts them.
 Bytes BitmapRecord(const BitmapSpec& spec);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
