@@ -1,0 +1,256 @@
+#include "Canvas.h"
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+namespace tk {
+
+namespace {
+
+constexpr QImage::Format kFormat = QImage::Format_RGB32;
+
+// On/off run lengths of the one-pixel pen styles.
+constexpr std::array<int, 2> kDash = {18, 6};
+constexpr std::array<int, 2> kDot = {3, 3};
+constexpr std::array<int, 4> kDashDot = {9, 6, 3, 6};
+constexpr std::array<int, 6> kDashDotDot = {9, 3, 3, 3, 3, 3};
+
+std::span<const int> PatternOf(int style)
+{
+    switch (style) {
+    case psDash: return kDash;
+    case psDot: return kDot;
+    case psDashDot: return kDashDot;
+    case psDashDotDot: return kDashDotDot;
+    default: return {};
+    }
+}
+
+// Whether the pixel at `phase` along a styled line is drawn.
+bool PatternOn(std::span<const int> pattern, int phase)
+{
+    if (pattern.empty())
+        return true;
+    int period = 0;
+    for (int run : pattern)
+        period += run;
+    int at = phase % period;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (at < pattern[i])
+            return i % 2 == 0;
+        at -= pattern[i];
+    }
+    return true;
+}
+
+bool PenDraws(const Pen& pen) { return pen.style != psClear; }
+
+QImage MakeWhiteImage(int width, int height)
+{
+    QImage image(std::max(0, width), std::max(0, height), kFormat);
+    image.fill(qRgb(255, 255, 255));
+    return image;
+}
+
+// Whether pixel (x, y) lies inside the ellipse inscribed in [l, r) x [t, b), shrunk by `inset`.
+bool InsideEllipse(int x, int y, int l, int t, int r, int b, double inset)
+{
+    const double rx = (r - l) / 2.0 - inset;
+    const double ry = (b - t) / 2.0 - inset;
+    if (rx <= 0 || ry <= 0)
+        return false;
+    const double dx = (x + 0.5 - (l + r) / 2.0) / rx;
+    const double dy = (y + 0.5 - (t + b) / 2.0) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) : mImage(MakeWhiteImage(width, height)) {}
+
+void Canvas::SetSize(int width, int height)
+{
+    if (width == Width() && height == Height())
+        return;
+    QImage resized = MakeWhiteImage(width, height);
+    if (!mImage.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, mImage);
+    }
+    mImage = std::move(resized);
+}
+
+void Canvas::DrawSegment(QPoint from, QPoint to, int& patternPhase)
+{
+    if (!PenDraws(pen))
+        return;
+    if (pen.width > 1) {
+        // Wide pens are always solid and cover `width` pixels across the line.
+        QPainter painter(&mImage);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(ToQRgb(pen.colour)), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(from, to);
+        return;
+    }
+    // One-pixel pen: Bresenham, every point but the last.
+    const auto pattern = PatternOf(pen.style);
+    const QRgb colour = ToQRgb(pen.colour);
+    int x = from.x(), y = from.y();
+    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        if (PatternOn(pattern, patternPhase++) && mImage.valid(x, y))
+            reinterpret_cast<QRgb*>(mImage.scanLine(y))[x] = colour;
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    int phase = 0;
+    DrawSegment(mPenPos, QPoint(x, y), phase);
+    mPenPos = QPoint(x, y);
+}
+
+void Canvas::Polyline(const std::vector<QPoint>& points)
+{
+    int phase = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        DrawSegment(points[i - 1], points[i], phase);
+}
+
+void Canvas::FillRect(int left, int top, int right, int bottom)
+{
+    const QRect area = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                             QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1))
+                           .intersected(mImage.rect());
+    if (area.isEmpty())
+        return;
+    const QRgb colour = ToQRgb(brush.colour);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mImage.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, colour);
+    }
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom)
+{
+    const int l = std::min(left, right), r = std::max(left, right);
+    const int t = std::min(top, bottom), b = std::max(top, bottom);
+    if (r <= l || b <= t)
+        return;
+    if (brush.style == BrushStyle::Solid)
+        FillRect(l, t, r, b);
+    if (!PenDraws(pen))
+        return;
+    const Pen outline{pen.colour, pen.width > 1 ? psSolid : pen.style, pen.width};
+    const Pen saved = pen;
+    pen = outline;
+    int phase = 0;
+    // A closed outline through the corner pixels: each segment omits its last point.
+    const QPoint corners[] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}, {l, t}};
+    if (r - l == 1 || b - t == 1) {
+        DrawSegment(corners[0], corners[2], phase);
+        if (mImage.valid(r - 1, b - 1))
+            SetPixel(r - 1, b - 1, outline.colour);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            DrawSegment(corners[i], corners[i + 1], phase);
+    }
+    pen = saved;
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom)
+{
+    const int l = std::min(left, right), r = std::max(left, right);
+    const int t = std::min(top, bottom), b = std::max(top, bottom);
+    if (r <= l || b <= t)
+        return;
+    const bool fill = brush.style == BrushStyle::Solid;
+    const bool outline = PenDraws(pen);
+    const QRgb fillColour = ToQRgb(brush.colour), penColour = ToQRgb(pen.colour);
+    const double ring = std::max(1, pen.width);
+    const QRect area = QRect(l, t, r - l, b - t).intersected(mImage.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mImage.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!InsideEllipse(x, y, l, t, r, b, 0))
+                continue;
+            if (outline && !InsideEllipse(x, y, l, t, r, b, ring))
+                line[x] = penColour;
+            else if (fill)
+                line[x] = fillColour;
+        }
+    }
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QFont qfont = font.ToQFont();
+    const QFontMetrics metrics(qfont);
+    if (brush.style == BrushStyle::Solid)
+        FillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.height());
+    QPainter painter(&mImage);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(qfont);
+    painter.setPen(QColor(ToQRgb(font.colour)));
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+int Canvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(font.ToQFont()).horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString& text) const
+{
+    (void)text; // every line of one font has the font's height
+    return QFontMetrics(font.ToQFont()).height();
+}
+
+Colour Canvas::Pixel(int x, int y) const
+{
+    if (!mImage.valid(x, y))
+        return 0xFFFFFFFFu;
+    return FromQRgb(reinterpret_cast<const QRgb*>(mImage.constScanLine(y))[x]);
+}
+
+void Canvas::SetPixel(int x, int y, Colour colour)
+{
+    if (mImage.valid(x, y))
+        reinterpret_cast<QRgb*>(mImage.scanLine(y))[x] = ToQRgb(colour);
+}
+
+void Canvas::Draw(int x, int y, const Canvas& source, std::optional<Colour> transparent)
+{
+    const QRect target = QRect(x, y, source.Width(), source.Height()).intersected(mImage.rect());
+    if (target.isEmpty())
+        return;
+    const QRgb key = transparent ? ToQRgb(*transparent) | 0xFF000000u : 0;
+    for (int ty = target.top(); ty <= target.bottom(); ++ty) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.mImage.constScanLine(ty - y));
+        auto* to = reinterpret_cast<QRgb*>(mImage.scanLine(ty));
+        for (int tx = target.left(); tx <= target.right(); ++tx) {
+            const QRgb p = from[tx - x] | 0xFF000000u;
+            if (!transparent || p != key)
+                to[tx] = p;
+        }
+    }
+}
+
+} // namespace tk

@@ -1,0 +1,15 @@
+#pragma once
+#include "Font.h"
+
+class QWidget;
+
+namespace tk {
+
+// The font the programs' windows are designed with: MS Sans Serif, bold, blue, 16 pixels high.
+Font DesignFormFont();
+
+// Gives a window and the controls it holds `font`, its colour included (as a form's font is
+// inherited by its controls).
+void ApplyFormFont(QWidget& form, const Font& font = DesignFormFont());
+
+} // namespace tk
