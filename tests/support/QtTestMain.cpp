@@ -1,0 +1,11 @@
+// GoogleTest main for GUI areas: runs every test inside one application object.
+#include "toolkit/App.h"
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    ::testing::InitGoogleTest(&argc, argv);
+    tk::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}
