@@ -1,0 +1,32 @@
+#include "LineData.h"
+#include "DrawSettings.h"
+#include "FixedRecord.h"
+
+namespace records {
+
+namespace {
+constexpr std::size_t kX1Offset = 1;
+constexpr std::size_t kY1Offset = 3;
+constexpr std::size_t kX2Offset = 5;
+constexpr std::size_t kY2Offset = 7;
+constexpr std::size_t kLineTypeOffset = 9;
+} // namespace
+
+LineData::LineData(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
+
+int LineData::X1() const { return core::ReadU16(&mBytes[kX1Offset]); }
+int LineData::Y1() const { return core::ReadU16(&mBytes[kY1Offset]); }
+int LineData::X2() const { return core::ReadU16(&mBytes[kX2Offset]); }
+int LineData::Y2() const { return core::ReadU16(&mBytes[kY2Offset]); }
+int LineData::LineType() const { return core::ReadU8(&mBytes[kLineTypeOffset]); }
+
+void LineData::Draw(tk::Canvas& canvas)
+{
+    if (frmLineData == nullptr)
+        return;
+    canvas.pen = frmLineData->GetLinePen(LineType());
+    canvas.MoveTo(X1(), Y1());
+    canvas.LineTo(X2(), Y2());
+}
+
+} // namespace records
