@@ -1,0 +1,53 @@
+#include "toolkit/App.h"
+#include "toolkit/Errors.h"
+#include "toolkit/Services.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(App, SettingsFileFollowsTheConfigDirectoryVariable)
+{
+    QTemporaryDir dir;
+    qputenv("S01_CONFIG_DIR", dir.path().toUtf8());
+    EXPECT_EQ(tk::App::SettingsPath("schematic"), QDir(dir.path()).filePath("schematic.ini"));
+    qunsetenv("S01_CONFIG_DIR");
+    // The test binary's directory is writable: a portable settings file beside it.
+    EXPECT_EQ(tk::App::SettingsPath("schematic"), QDir(tk::App::ExeDir()).filePath("schematic.ini"));
+    EXPECT_EQ(tk::App::SettingsPath(), QDir(tk::App::ExeDir()).filePath("toolkit_tests.ini"));
+}
+
+TEST(App, WorkAreaIsNeverEmpty)
+{
+    const QRect area = tk::App::WorkArea();
+    EXPECT_GT(area.width(), 0);
+    EXPECT_GT(area.height(), 0);
+}
+
+TEST(Services, GuardedHandlersShowEscapingErrorsThroughTheInstalledService)
+{
+    tk::ScriptedDialogService fake;
+    tk::ServiceOverride use(fake);
+    tk::Guarded([] { throw tk::FileError("Cannot open file \"x\""); });
+    tk::Guarded([] { throw std::runtime_error("plain"); });
+    tk::Guarded([] { tk::Services().ShowMessage("0x40"); });
+    EXPECT_EQ(fake.errors, QStringList({"Cannot open file \"x\"", "plain"}));
+    EXPECT_EQ(fake.messages, QStringList{"0x40"});
+}
+
+TEST(Services, ScriptedAnswersComeInOrderAndCancelWhenExhausted)
+{
+    tk::ScriptedDialogService fake;
+    tk::ServiceOverride use(fake);
+    fake.openAnswers = {QString("a.s01"), std::nullopt};
+    fake.yesNoAnswers = {true};
+    EXPECT_EQ(tk::Services().OpenFile({}), QString("a.s01"));
+    EXPECT_EQ(tk::Services().OpenFile({}), std::nullopt);
+    EXPECT_EQ(tk::Services().OpenFile({}), std::nullopt);
+    EXPECT_TRUE(tk::Services().AskYesNo("Overwrite existing file 'x' ?"));
+    EXPECT_FALSE(tk::Services().AskYesNo("again"));
+    EXPECT_EQ(fake.questions.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "toolkit/Canvas.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr tk::Colour kRed = 0x000000FF;
+constexpr tk::Colour kGreen = 0x0000FF00;
+constexpr tk::Colour kWhite = tk::clWhite;
+
+// Pixels of a canvas row from x0 to x1 inclusive, as a string: '#' for `ink`, '.' otherwise.
+std::string Row(const tk::Canvas& c, int y, int x0, int x1, tk::Colour ink)
+{
+    std::string row;
+    for (int x = x0; x <= x1; ++x)
+        row.push_back(c.Pixel(x, y) == ink ? '#' : '.');
+    return row;
+}
+
+std::string Column(const tk::Canvas& c, int x, int y0, int y1, tk::Colour ink)
+{
+    std::string column;
+    for (int y = y0; y <= y1; ++y)
+        column.push_back(c.Pixel(x, y) == ink ? '#' : '.');
+    return column;
+}
+
+TEST(Canvas, NewCanvasIsWhiteAndResizingKeepsTheTopLeft)
+{
+    tk::Canvas c(4, 3);
+    EXPECT_EQ(c.Pixel(3, 2), kWhite);
+    c.SetPixel(1, 1, kRed);
+    c.SetSize(6, 5);
+    EXPECT_EQ(c.Pixel(1, 1), kRed);
+    EXPECT_EQ(c.Pixel(5, 4), kWhite);
+    c.SetSize(1, 1);
+    EXPECT_EQ(c.Width(), 1);
+    EXPECT_EQ(c.Pixel(1, 1), 0xFFFFFFFFu); // outside
+}
+
+TEST(Canvas, OnePixelLinesOmitTheirLastPoint)
+{
+    tk::Canvas c(12, 12);
+    c.pen = {kRed, tk::psSolid, 1};
+    c.MoveTo(2, 1);
+    c.LineTo(7, 1);
+    EXPECT_EQ(Row(c, 1, 0, 9, kRed), "..#####...");
+    c.MoveTo(3, 8);
+    c.LineTo(3, 4); // upwards: (3, 4) is not drawn
+    EXPECT_EQ(Column(c, 3, 3, 9, kRed), "..####.");
+    EXPECT_EQ(c.PenPos(), QPoint(3, 4));
+}
+
+TEST(Canvas, PolylineDrawsEveryPointButTheLast)
+{
+    tk::Canvas c(10, 10);
+    c.pen = {kRed, tk::psSolid, 1};
+    c.Polyline({{1, 1}, {5, 1}, {5, 4}});
+    EXPECT_EQ(Row(c, 1, 0, 6, kRed), ".#####.");
+    EXPECT_EQ(Column(c, 5, 1, 4, kRed), "###.");
+}
+
+TEST(Canvas, WidePenCoversItsWidthAcrossTheLine)
+{
+    tk::Canvas c(20, 20);
+    c.pen = {kRed, tk::psSolid, 3};
+    c.MoveTo(5, 10);
+    c.LineTo(15, 10);
+    EXPECT_EQ(Column(c, 10, 7, 13, kRed), "..###..");
+}
+
+TEST(Canvas, DashedPenLeavesGapsAndClearPenDrawsNothing)
+{
+    tk::Canvas c(60, 4);
+    c.pen = {kRed, tk::psDash, 1};
+    c.MoveTo(0, 1);
+    c.LineTo(50, 1);
+    const std::string row = Row(c, 1, 0, 49, kRed);
+    EXPECT_NE(row.find('#'), std::string::npos);
+    EXPECT_NE(row.find('.'), std::string::npos);
+    c.pen = {kGreen, tk::psClear, 1};
+    c.MoveTo(0, 2);
+    c.LineTo(50, 2);
+    EXPECT_EQ(Row(c, 2, 0, 49, kGreen), std::string(50, '.'));
+}
+
+TEST(Canvas, RectangleCoversLeftToRightMinusOne)
+{
+    tk::Canvas c(12, 12);
+    c.pen = {kRed, tk::psSolid, 1};
+    c.brush = {kGreen, tk::BrushStyle::Solid};
+    c.Rectangle(2, 3, 7, 9);
+    EXPECT_EQ(Row(c, 3, 0, 8, kRed), "..#####..");
+    EXPECT_EQ(Row(c, 8, 0, 8, kRed), "..#####..");
+    EXPECT_EQ(Row(c, 5, 0, 8, kRed), "..#...#..");
+    EXPECT_EQ(Row(c, 5, 0, 8, kGreen), "...###...");
+    EXPECT_EQ(c.Pixel(4, 9), kWhite);
+}
+
+TEST(Canvas, RectangleWithSwappedCornersAndClearBrush)
+{
+    tk::Canvas c(12, 12);
+    c.pen = {kRed, tk::psSolid, 1};
+    c.brush.style = tk::BrushStyle::Clear;
+    c.Rectangle(7, 9, 2, 3);
+    EXPECT_EQ(Row(c, 3, 0, 8, kRed), "..#####..");
+    EXPECT_EQ(c.Pixel(4, 5), kWhite);
+}
+
+TEST(Canvas, EllipseStaysInsideItsBox)
+{
+    tk::Canvas c(20, 20);
+    c.pen.style = tk::psClear;
+    c.brush = {kRed, tk::BrushStyle::Solid};
+    c.Ellipse(5, 5, 13, 13);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (c.Pixel(x, y) == kRed) {
+                EXPECT_TRUE(x >= 5 && x < 13 && y >= 5 && y < 13) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(Row(c, 9, 4, 13, kRed), ".########.");
+    EXPECT_EQ(Column(c, 9, 4, 13, kRed), ".########.");
+    tk::Canvas empty(10, 10);
+    empty.brush = {kRed, tk::BrushStyle::Solid};
+    empty.Ellipse(4, 4, 4, 4);
+    EXPECT_EQ(Row(empty, 4, 0, 9, kRed), std::string(10, '.'));
+}
+
+TEST(Canvas, EllipseOutlineWithClearBrushLeavesTheInside)
+{
+    tk::Canvas c(20, 20);
+    c.pen = {kRed, tk::psSolid, 1};
+    c.brush.style = tk::BrushStyle::Clear;
+    c.Ellipse(2, 2, 18, 18);
+    EXPECT_EQ(c.Pixel(10, 10), kWhite);
+    EXPECT_EQ(c.Pixel(2, 10), kRed);
+    EXPECT_EQ(c.Pixel(17, 10), kRed);
+    EXPECT_EQ(c.Pixel(10, 2), kRed);
+    EXPECT_EQ(c.Pixel(10, 18), kWhite);
+}
+
+TEST(Canvas, DrawSkipsTheTransparentColourAndClips)
+{
+    tk::Canvas target(6, 6);
+    target.brush = {kGreen, tk::BrushStyle::Solid};
+    target.FillRect(0, 0, 6, 6);
+    tk::Canvas source(3, 3);
+    source.SetPixel(1, 1, kRed);
+    source.SetPixel(2, 2, tk::clBlack);
+    target.Draw(4, 4, source, kWhite);
+    EXPECT_EQ(target.Pixel(4, 4), kGreen); // white source pixel is transparent
+    EXPECT_EQ(target.Pixel(5, 5), kRed);
+    target.Draw(0, 0, source);
+    EXPECT_EQ(target.Pixel(0, 0), kWhite); // opaque copy
+    EXPECT_EQ(target.Pixel(2, 2), tk::clBlack);
+}
+
+TEST(Canvas, OpaqueTextSitsOnABrushBoxAtItsTopLeft)
+{
+    tk::Canvas c(200, 60);
+    c.font = tk::Font{"Lucinda Console", 10, kRed, false, false};
+    c.brush = {kGreen, tk::BrushStyle::Solid};
+    c.TextOut(20, 10, "MW");
+    const int w = c.TextWidth("MW"), h = c.TextHeight("MW");
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    int inkLeft = 200, inkTop = 60, inkRight = -1, inkBottom = -1, box = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const tk::Colour p = c.Pixel(x, y);
+            if (p == kRed) {
+                inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+            }
+            if (p == kGreen || p == kRed) {
+                EXPECT_TRUE(x >= 20 && x < 20 + w && y >= 10 && y < 10 + h) << x << "," << y;
+                ++box;
+            }
+        }
+    EXPECT_EQ(box, w * h);
+    EXPECT_GE(inkLeft, 20);
+    EXPECT_GE(inkTop, 10);
+    EXPECT_LT(inkRight, 20 + w);
+    EXPECT_LT(inkBottom, 10 + h);
+}
+
+TEST(Canvas, TransparentTextLeavesTheBackground)
+{
+    tk::Canvas c(100, 40);
+    c.font = tk::Font{"Arial Narrow", 10, kRed, true, false};
+    c.brush.style = tk::BrushStyle::Clear;
+    c.TextOut(5, 5, "Hi");
+    int ink = 0, other = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const tk::Colour p = c.Pixel(x, y);
+            ink += p == kRed;
+            other += p != kRed && p != kWhite;
+        }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(other, 0); // aliased text: no blended pixels
+}
+
+TEST(Canvas, SystemColoursResolveWhenDrawn)
+{
+    tk::Canvas c(2, 2);
+    c.SetPixel(0, 0, tk::clWindowText);
+    EXPECT_FALSE(tk::IsSystemColour(c.Pixel(0, 0)));
+    EXPECT_TRUE(tk::IsSystemColour(tk::clBtnFace));
+}
+
+TEST(Font, PixelHeightFollowsPointsAt96Dpi)
+{
+    struct Case {
+        int points, pixels;
+    } cases[] = {{6, 8}, {8, 11}, {10, 13}, {16, 21}, {19, 25}};
+    for (const Case& c : cases)
+        EXPECT_EQ((tk::Font{"Arial Narrow", c.points}).PixelHeight(), c.pixels) << c.points;
+}
+
+} // namespace
