@@ -1,0 +1,43 @@
+#pragma once
+#include "MessageSink.h"
+#include "ObjectList.h"
+#include "ReaderTable.h"
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace core {
+
+// What a load asks of its caller besides the path and the readers.
+struct LoadOptions {
+    // Split every record into the per-type files of "<path without extension>/".
+    bool exportMode = false;
+    // Called once the file is known to exist, before the list is cleared: the window puts the
+    // drawing on show into its recent files here.
+    std::function<void()> beforeClear;
+    // Called once the whole file is in memory: the window takes the new file name here.
+    std::function<void()> afterRead;
+};
+
+// What a load gives back to the window or the batch command.
+struct LoadResult {
+    bool found = false;            // false: the file did not exist, nothing changed
+    bool completed = false;        // false: the load ended early at an unknown or cut-short record
+    std::optional<int> pageIndex;  // the page index of the last header read, if any
+    QString exportDir;             // the directory of the split files (export mode), no trailing '/'
+};
+
+// Loads the drawing at `path` into `objects`, in file order, with the readers of `readers`;
+// in export mode also writes the split files. Messages the user must see go to `messages`:
+// "File '<path>' not found", "0x40" for each skipped record, "<offset> : Type XX" for an
+// unknown type and a message naming offset and type for a record cut short by the end of
+// the file. A file that cannot be read and split files that cannot be made throw tk::FileError;
+// the objects read by then stay in the list.
+LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, MessageSink& messages,
+                           ObjectList& objects, const LoadOptions& options = {});
+
+// "0x" and the offset in 16 upper-case hexadecimal digits: where a record starts, in the
+// pointer-like form of the unknown-type message.
+QString FormatRecordOffset(std::size_t offset);
+
+} // namespace core

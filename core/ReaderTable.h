@@ -1,0 +1,28 @@
+#pragma once
+#include "ByteCursor.h"
+#include "NorvexObject.h"
+#include "RecordTypes.h"
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace core {
+
+// Builds the object of one record from the cursor standing on its type byte and leaves the
+// cursor on the first byte after the record; throws TruncatedRecord when the record is cut short.
+using RecordReader = std::function<std::unique_ptr<NorvexObject>(ByteCursor&)>;
+
+// What the loader does with one type code: the reader, the split files that receive the
+// record's bytes, and, for the page header, how to get its page index.
+struct RecordHandler {
+    RecordReader read;
+    std::vector<SplitFile> splitFiles;
+    std::function<int(const NorvexObject&)> pageIndex; // set only for the page header
+};
+
+// Type code to handler. Codes without a handler (other than the skipped 0x40) end the load.
+using ReaderTable = std::map<std::uint8_t, RecordHandler>;
+
+} // namespace core

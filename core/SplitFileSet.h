@@ -1,0 +1,32 @@
+#pragma once
+#include "RecordTypes.h"
+#include <QSaveFile>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace core {
+
+// The five split files of one load. Each is written to a temporary file beside its target and
+// replaces the target only on Close, so a split file ends up holding exactly the bytes of this
+// load, or, when the load fails, keeps its old content.
+class SplitFileSet {
+public:
+    // Opens the five files in the order Bitmap, Junction, DocBox, Line, Annotate; throws
+    // tk::FileError when one cannot be created.
+    explicit SplitFileSet(const QString& exportDir);
+    SplitFileSet(const SplitFileSet&) = delete;
+    SplitFileSet& operator=(const SplitFileSet&) = delete;
+    // Unclosed files are discarded.
+    ~SplitFileSet() = default;
+
+    void Write(SplitFile file, std::span<const std::uint8_t> bytes);
+    // Puts the files in place, in the order they were opened; throws tk::FileError.
+    void Close();
+
+private:
+    std::array<std::unique_ptr<QSaveFile>, kSplitFileOrder.size()> mFiles;
+};
+
+} // namespace core
