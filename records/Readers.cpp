@@ -1,0 +1,50 @@
+#include "Readers.h"
+#include "Annotate.h"
+#include "DocBox.h"
+#include "Header.h"
+#include "Junction.h"
+#include "LineData.h"
+#include "Module_0x60.h"
+
+namespace records {
+namespace {
+
+using core::SplitFile;
+
+template <class Record>
+std::unique_ptr<core::NorvexObject> Read(core::ByteCursor& cursor)
+{
+    return std::make_unique<Record>(cursor);
+}
+
+std::unique_ptr<core::NorvexObject> ReadViewerHeader(core::ByteCursor& cursor)
+{
+    auto header = std::make_unique<Header>(cursor, HeaderMode::Viewer);
+    BackgroundColour = kWindowColour;
+    return header;
+}
+
+int HeaderPageIndex(const core::NorvexObject& object) { return static_cast<const Header&>(object).PageIndex(); }
+
+} // namespace
+
+core::ReaderTable StandardReaders()
+{
+    namespace type = core::RecordType;
+    const std::vector<SplitFile> everySplitFile(core::kSplitFileOrder.begin(), core::kSplitFileOrder.end());
+    return {
+        {type::Header, {ReadViewerHeader, everySplitFile, HeaderPageIndex}},
+        {type::LineData, {Read<LineData>, {SplitFile::Line}, {}}},
+        {type::Junction, {Read<Junction>, {SplitFile::Junction}, {}}},
+        {type::Annotate, {Read<Annotate>, {SplitFile::Annotate}, {}}},
+        {type::DocBox, {Read<DocBox>, {SplitFile::DocBox}, {}}},
+        {type::Mod0x60, {Read<Mod0x60>, {}, {}}},
+    };
+}
+
+std::unique_ptr<core::NorvexObject> ReadStandaloneHeader(core::ByteCursor& cursor)
+{
+    return std::make_unique<Header>(cursor, HeaderMode::Standalone);
+}
+
+} // namespace records
