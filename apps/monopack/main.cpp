@@ -1,0 +1,10 @@
+#include "Unit1.h"
+#include "toolkit/App.h"
+
+int main(int argc, char** argv)
+{
+    tk::Application app(argc, argv);
+    monopack::TForm1 form;
+    form.show();
+    return app.exec();
+}

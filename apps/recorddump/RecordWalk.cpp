@@ -1,0 +1,225 @@
+#include "RecordWalk.h"
+#include "toolkit/Errors.h"
+#include "toolkit/FileIO.h"
+#include "toolkit/StringList.h"
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace recorddump {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 16; // the walk's step: one block of the file
+
+// Record type codes the walk interprets; every other first byte takes one block.
+constexpr std::uint8_t kLineData = 0x10;
+constexpr std::uint8_t kJunction = 0x20;
+constexpr std::uint8_t kAnnotate = 0x30;
+constexpr std::uint8_t kDocBox = 0x50;
+constexpr std::uint8_t kBitmap = 0x70;
+
+// Annotate: two blocks; the text runs over bytes 9-15 and 17-31 (byte 16 starts block two).
+constexpr std::size_t kAnnotateSize = 32;
+constexpr std::size_t kAnnotateSizeIndex = 5;
+constexpr std::size_t kAnnotateTextLength = 8;
+constexpr std::size_t kAnnotateMaxChars = 22;
+constexpr std::array<int, 5> kAnnotatePointSizes = {6, 8, 10, 16, 19}; // by size index
+
+// DocBox: one block, then byte 12 times 16 bytes of text.
+constexpr std::size_t kDocBoxTextBlocks = 12;
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr std::uint8_t kSoftReturn = 0x8D; // carriage return with the high bit set
+
+// Bitmap head: the record's first four blocks.
+constexpr std::size_t kHeadSize = 64;
+constexpr std::size_t kHeadTextMax = 10; // characters of Des, Val and Pkg
+constexpr std::size_t kDes = 1, kPosX = 12, kPosY = 14, kMarkerA = 16, kVal = 17;
+constexpr std::size_t kBytesPerRow = 28, kRows = 30, kMarkerB = 32, kOrientation = 33;
+constexpr std::size_t kDesX = 35, kDesY = 37, kValX = 39, kValY = 41, kCurrentUnit = 43;
+constexpr std::size_t kMarkerC = 48, kPinCount = 49, kReserved = 50, kPkg = 53;
+
+const char* const kUndefined = "<undef>"; // a text whose length byte is 0
+
+const std::vector<std::string> kHeaderFields = {
+    "Des", "Bmp X  Y", "A", "Val", "B/r Rows", "B", "Que1", "Des X Y",
+    "Val X Y", "Que2", "C", "Pins", "Que3", "Pkg", "Offset"};
+
+std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+template <class... Args>
+std::string Printf(const char* format, Args... args)
+{
+    std::array<char, 64> buffer{}; // every numeric field is far shorter
+    const int length = std::snprintf(buffer.data(), buffer.size(), format, args...);
+    return std::string(buffer.data(), static_cast<std::size_t>(std::clamp(length, 0, int(buffer.size()) - 1)));
+}
+
+std::string Character(std::uint8_t byte) { return std::string(1, static_cast<char>(byte)); }
+
+// A length-prefixed text: at most `maxLength` characters, ended early by a zero byte.
+std::string PrefixedText(const std::uint8_t* field, std::size_t maxLength)
+{
+    const std::uint8_t* begin = field + 1;
+    const std::uint8_t* end = begin + std::min<std::size_t>(field[0], maxLength);
+    return std::string(begin, std::find(begin, end, 0));
+}
+
+std::string HeadText(const std::uint8_t* field)
+{
+    return field[0] == 0 ? std::string(kUndefined) : PrefixedText(field, kHeadTextMax);
+}
+
+// The head met last: its Des text and offset, for field 16 of the next line.
+struct PreviousHead {
+    std::string designation;
+    std::size_t offset;
+};
+
+std::string BitmapLine(const std::uint8_t* head, std::size_t offset, const std::optional<PreviousHead>& previous)
+{
+    std::vector<std::string> fields = {
+        HeadText(head + kDes),
+        Printf("%u %u", U16(head + kPosX), U16(head + kPosY)),
+        Character(head[kMarkerA]),
+        HeadText(head + kVal),
+        Printf("%u %u", U16(head + kBytesPerRow), U16(head + kRows)),
+        Character(head[kMarkerB]),
+        Printf("%02x %02x", head[kOrientation], head[kOrientation + 1]),
+        Printf("%u %u", U16(head + kDesX), U16(head + kDesY)),
+        Printf("%u %u", U16(head + kValX), U16(head + kValY)),
+        Printf("%02x %02x %02x %02x %02x", head[kCurrentUnit], head[kCurrentUnit + 1], head[kCurrentUnit + 2],
+               head[kCurrentUnit + 3], head[kCurrentUnit + 4]),
+        Character(head[kMarkerC]),
+        Printf("%u", head[kPinCount]),
+        Printf("%02x %02x %02x", head[kReserved], head[kReserved + 1], head[kReserved + 2]),
+        HeadText(head + kPkg),
+        Printf("'%04zX", offset),
+    };
+    if (previous)
+        fields.push_back(previous->designation + ":" + Printf("%04zX", offset - previous->offset));
+    return tk::CommaText(fields);
+}
+
+AnnotateFigure AnnotateFigureOf(const std::uint8_t* record)
+{
+    constexpr std::size_t kFirstChars = 9, kFirstEnd = 16, kSecondChars = 17;
+    std::string characters(record + kFirstChars, record + kFirstEnd);
+    characters.append(record + kSecondChars, record + kAnnotateSize);
+    characters.resize(std::min<std::size_t>(record[kAnnotateTextLength], kAnnotateMaxChars));
+    characters.erase(std::find(characters.begin(), characters.end(), '\0'), characters.end());
+    const std::size_t sizeIndex = record[kAnnotateSizeIndex] < kAnnotatePointSizes.size() ? record[kAnnotateSizeIndex] : 0;
+    return {U16(record + 1), U16(record + 3), kAnnotatePointSizes[sizeIndex], std::move(characters)};
+}
+
+// The lines a DocBox text shows: each CR (or 0x8D) ends the text begun after the last LF,
+// which stops at the first zero byte; text after the last CR is not shown.
+std::vector<std::string> DocBoxLines(std::span<const std::uint8_t> text)
+{
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    std::vector<std::string> lines;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == kLineFeed) {
+            lineStart = i + 1;
+        } else if (bytes[i] == kCarriageReturn || bytes[i] == kSoftReturn) {
+            bytes[i] = 0;
+            const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(lineStart);
+            lines.emplace_back(begin, std::find(begin, bytes.end(), 0));
+        }
+    }
+    return lines;
+}
+
+void NoteBlockType(std::vector<std::uint8_t>& types, std::uint8_t type)
+{
+    if (std::find(types.begin(), types.end(), type) == types.end())
+        types.push_back(type);
+}
+
+} // namespace
+
+Listing WalkDrawing(std::span<const std::uint8_t> drawing)
+{
+    Listing listing;
+    listing.csvLines.push_back(tk::CommaText(kHeaderFields));
+    std::optional<PreviousHead> previous;
+    std::size_t offset = 0;
+    while (drawing.size() - offset >= kBlockSize) {
+        const std::span<const std::uint8_t> rest = drawing.subspan(offset);
+        const std::uint8_t* record = rest.data();
+        NoteBlockType(listing.blockTypes, record[0]);
+        std::size_t consumed = kBlockSize;
+        switch (record[0]) {
+        case kLineData:
+            listing.figures.push_back(LineFigure{U16(record + 1), U16(record + 3), U16(record + 5), U16(record + 7), record[9]});
+            break;
+        case kJunction:
+            listing.figures.push_back(DotFigure{U16(record + 1), U16(record + 3)});
+            break;
+        case kAnnotate:
+            consumed = kAnnotateSize;
+            if (rest.size() < consumed)
+                return listing;
+            listing.figures.push_back(AnnotateFigureOf(record));
+            break;
+        case kDocBox:
+            consumed = kBlockSize + kBlockSize * record[kDocBoxTextBlocks];
+            if (rest.size() < consumed)
+                return listing;
+            listing.figures.push_back(DocBoxFigure{U16(record + 1), U16(record + 3), U16(record + 5), U16(record + 7),
+                                                   DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
+            break;
+        case kBitmap:
+            consumed = kHeadSize;
+            if (rest.size() < consumed)
+                return listing;
+            listing.csvLines.push_back(BitmapLine(record, offset, previous));
+            previous = PreviousHead{HeadText(record + kDes), offset};
+            if (record[kDes] != 0)
+                listing.figures.push_back(SymbolTextFigure{U16(record + kDesX), U16(record + kDesY), PrefixedText(record + kDes, kHeadTextMax)});
+            if (record[kVal] != 0)
+                listing.figures.push_back(SymbolTextFigure{U16(record + kValX), U16(record + kValY), PrefixedText(record + kVal, kHeadTextMax)});
+            break;
+        default:
+            break;
+        }
+        offset += consumed;
+    }
+    return listing;
+}
+
+Listing WalkDrawing(const QByteArray& drawing)
+{
+    return WalkDrawing(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(drawing.constData()),
+                                                     static_cast<std::size_t>(drawing.size())));
+}
+
+QByteArray CsvBytes(const Listing& listing)
+{
+    QByteArray bytes;
+    for (const std::string& line : listing.csvLines) {
+        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
+
+QString ListingPath(const QString& drawingPath)
+{
+    const QString csvPath = tk::ChangeFileExt(drawingPath, QStringLiteral(".csv"));
+    if (QFileInfo(csvPath).absoluteFilePath() == QFileInfo(drawingPath).absoluteFilePath())
+        throw tk::FileError(QStringLiteral("The listing \"%1\" would replace the drawing itself; "
+                                           "give the drawing another extension").arg(csvPath));
+    return csvPath;
+}
+
+void WriteListing(const QString& csvPath, const Listing& listing)
+{
+    tk::WriteFileAtomically(csvPath, CsvBytes(listing));
+}
+
+} // namespace recorddump
