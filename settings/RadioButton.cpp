@@ -1,0 +1,34 @@
+#include "RadioButton.h"
+#include "FormLook.h"
+#include <QMouseEvent>
+
+namespace settings {
+
+RadioButton::RadioButton(const QString& name, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+}
+
+void RadioButton::SetTkFont(const tk::Font& font)
+{
+    mFont = font;
+    ApplyTkFont(this, font);
+}
+
+void RadioButton::nextCheckState()
+{
+    setChecked(true);
+}
+
+void RadioButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QRadioButton::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    emit doubleClicked();
+}
+
+} // namespace settings
