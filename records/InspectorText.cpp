@@ -1,0 +1,105 @@
+#include "InspectorText.h"
+#include "records/Bitmap.h"
+#include "toolkit/FileIO.h"
+#include "toolkit/StringList.h"
+#include <cstdio>
+
+namespace records::inspector {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kFlagSet = "X";      // a set flip in the table
+constexpr int kGridPixels = 10;                  // pixels per grid unit of a body
+constexpr char kPaperChar = '.';
+constexpr char kInkChar = '#';
+
+const std::vector<std::string> kHeadings = {"Name",   "Value", "Package", "Strange", "H Flip",
+                                            "V Flip", "Angle", "Rows",    "Columns", "Comments"};
+
+std::string Decimal(int value) { return std::to_string(value); }
+
+// Body size in grid units: a body of 10 k + 1 pixels is k units.
+int GridUnits(int pixels) { return (pixels - 1) / kGridPixels; }
+
+std::string Formatted(const char* format, int first, int second, int third)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, format, first, second, third);
+    return line;
+}
+
+std::string RowIndex(int row)
+{
+    char index[16];
+    std::snprintf(index, sizeof index, "{%3d}", row);
+    return index;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+} // namespace
+
+core::Rect SymbolBox(const Bitmap& symbol)
+{
+    const int margin = Bitmap::Margin();
+    const SymbolImage& image = symbol.Image();
+    return core::Rect{margin, margin, image.Width() - margin, image.Height() - margin};
+}
+
+std::string HeadingLine() { return tk::CommaText(kHeadings); }
+
+std::vector<std::string> SymbolItems(const Bitmap& symbol)
+{
+    const core::Rect box = SymbolBox(symbol);
+    return {symbol.DesignationText(),
+            symbol.PackageText(),
+            symbol.ValueText(),
+            Decimal(symbol.LeadByte()),
+            symbol.IsHFlipped() ? std::string(kFlagSet) : std::string(),
+            symbol.IsVFlipped() ? std::string(kFlagSet) : std::string(),
+            Decimal(symbol.Angle()),
+            Decimal(box.Width()),
+            Decimal(box.Height())};
+}
+
+std::string SymbolLine(const Bitmap& symbol, std::string_view ending)
+{
+    std::vector<std::string> items = SymbolItems(symbol);
+    items.emplace_back(ending);
+    return tk::CommaText(items);
+}
+
+std::string LinesText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += kLineEnd;
+    }
+    return text;
+}
+
+QString TableFileName(const QString& mainCaption) { return tk::ChangeFileExt(mainCaption, QStringLiteral(".csv")); }
+
+std::string LibraryText(const Bitmap& symbol)
+{
+    const core::Rect box = SymbolBox(symbol);
+    const int w = GridUnits(box.Width());
+    const int h = GridUnits(box.Height());
+    std::vector<std::string> lines = {Quoted(symbol.DesignationText()), Quoted(symbol.ValueText()),
+                                      Formatted("%d %d %d", w, h, 1), "PARTS", Formatted("%d %d %d", 1, w, h)};
+    symbol.ListPins(lines);
+    lines.emplace_back();
+    lines.emplace_back("BITMAP");
+    const SymbolImage& image = symbol.Image();
+    for (int i = 0; i < box.Height(); ++i) {
+        std::string row = RowIndex(i);
+        for (int j = 0; j < box.Width(); ++j)
+            row.push_back(image.IsInk(box.left + j, box.top + i) ? kInkChar : kPaperChar);
+        lines.push_back(std::move(row));
+    }
+    return LinesText(lines);
+}
+
+} // namespace records::inspector

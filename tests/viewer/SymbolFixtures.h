@@ -1,0 +1,28 @@
+#pragma once
+#include "core/ByteCursor.h"
+#include "records/Bitmap.h"
+#include "tests/support/RecordBuilder.h"
+#include <memory>
+
+// Bitmap objects read from bytes that the record builder writes.
+namespace viewertest {
+
+inline std::unique_ptr<records::Bitmap> ReadSymbol(const support::BitmapSpec& spec)
+{
+    const support::Bytes bytes = support::BitmapRecord(spec);
+    core::ByteCursor cursor(bytes);
+    return std::make_unique<records::Bitmap>(cursor);
+}
+
+// A one-unit symbol of 3 x 2 grid units (31 x 21 pixels) whose picture has one ink pixel at
+// (`inkX`, `inkY`) of the body.
+inline support::BitmapSpec BodyWithInkAt(int inkX, int inkY)
+{
+    std::vector<std::string> rows(inkY + 1);
+    rows.back() = std::string(inkX, '.') + "#";
+    support::BitmapSpec spec;
+    spec.pictureArea = support::PictureBytes(31, 21, rows);
+    return spec;
+}
+
+} // namespace viewertest
