@@ -13,6 +13,10 @@ constexpr std::size_t kSizeIndexOffset = 5;
 constexpr std::size_t kLengthOffset = 8;
 // Characters in the first block; the text goes on after the second block's first byte.
 constexpr int kFirstBlockChars = 7;
+constexpr std::size_t kSecondBlockStart = core::kBlockSize;
+// Stands in for the second block's first byte while it is inside the text, so that a zero
+// there does not end the text before it is removed.
+constexpr std::uint8_t kBlockJoint = '|';
 // The text stands this many units right of the anchor.
 constexpr int kTextIndent = 10;
 } // namespace
@@ -37,6 +41,7 @@ void Annotate::ExtractText()
 
     auto run = mBytes;
     run[kLengthOffset] = static_cast<std::uint8_t>(storedLength);
+    run[kSecondBlockStart] = kBlockJoint;
     mText.AssignRaw(std::span<const std::uint8_t>(run).subspan(kLengthOffset, storedLength + 1));
     mText.DeleteChars(kFirstBlockChars + 1, 1);
 }
