@@ -10,14 +10,6 @@
 
 namespace {
 
-// What one record's drawing leaves on the canvas for the next record: exactly the pen, brush
-// and font changes listed here, nothing else.
-struct StateCase {
-    const char* name;
-    std::function<void(tk::Canvas&)> drawRecord;
-    std::function<void(tk::Canvas&)> expectedChange;
-};
-
 // The settings windows every case draws with.
 struct Windows {
     fakes::LineData lineData;
@@ -30,7 +22,13 @@ struct Windows {
     fakes::Installed<records::AnnotateQuery> d{records::frmAnnotate, annotate};
 };
 
-Windows* gWindows = nullptr;
+// What one record's drawing leaves on the canvas for the next record: exactly the pen, brush
+// and font changes listed here, nothing else.
+struct StateCase {
+    const char* name;
+    std::function<void(tk::Canvas&)> drawRecord;
+    std::function<void(tk::Canvas&, const Windows&)> expectedChange;
+};
 
 template <class T>
 std::function<void(tk::Canvas&)> Drawing(support::Bytes record)
@@ -40,32 +38,31 @@ std::function<void(tk::Canvas&)> Drawing(support::Bytes record)
 
 std::vector<StateCase> StateCases()
 {
-    using support::Bytes;
     return {
         {"LineDataTakesItsTypePen", Drawing<records::LineData>(support::LineRecord(10, 10, 90, 10, 3)),
-         [](tk::Canvas& c) { c.pen = gWindows->lineData.pens.at(3); }},
+         [](tk::Canvas& c, const Windows& w) { c.pen = w.lineData.pens.at(3); }},
         {"JunctionClearsThePenStyleAndFillsWithItsColour", Drawing<records::Junction>(support::JunctionRecord(50, 50)),
-         [](tk::Canvas& c) {
+         [](tk::Canvas& c, const Windows& w) {
              c.pen.style = tk::psClear;
-             c.brush = tk::Brush{gWindows->junction.colour, tk::BrushStyle::Solid};
+             c.brush = tk::Brush{w.junction.colour, tk::BrushStyle::Solid};
          }},
         {"Mod0x60LeavesPurplePenAndBrush", Drawing<records::Mod0x60>(support::Mod0x60Record(50, 50, 3)),
-         [](tk::Canvas& c) {
+         [](tk::Canvas& c, const Windows&) {
              c.pen.colour = tk::clPurple;
              c.pen.style = tk::psSolid;
              c.brush = tk::Brush{tk::clPurple, tk::BrushStyle::Solid};
          }},
         {"AnnotateTakesItsFontAndAClearBrush", Drawing<records::Annotate>(support::AnnotateRecord(50, 50, 2, "Ab")),
-         [](tk::Canvas& c) {
-             c.font = gWindows->annotate.fonts[2];
+         [](tk::Canvas& c, const Windows& w) {
+             c.font = w.annotate.fonts[2];
              c.brush = tk::Brush{tk::clBlack, tk::BrushStyle::Clear}; // the font is not black
          }},
         {"DocBoxTakesType2PenFirstFontAndAClearBrush",
          Drawing<records::DocBox>(support::DocBoxRecord(10, 10, 90, 90, "Ab\r\n")),
-         [](tk::Canvas& c) {
-             c.pen = gWindows->docBox.pens.at(2);
+         [](tk::Canvas& c, const Windows& w) {
+             c.pen = w.docBox.pens.at(2);
              c.brush.style = tk::BrushStyle::Clear;
-             c.font = gWindows->docBox.fonts[0];
+             c.font = w.docBox.fonts[0];
          }},
     };
 }
@@ -75,7 +72,6 @@ class CanvasState : public testing::TestWithParam<StateCase> {};
 TEST_P(CanvasState, DrawingChangesOnlyWhatItSets)
 {
     Windows windows;
-    gWindows = &windows;
     windows.lineData.pens[3] = tk::Pen{tk::clRed, tk::psDot, 1};
     windows.junction.colour = 0x00336699;
 
@@ -86,8 +82,7 @@ TEST_P(CanvasState, DrawingChangesOnlyWhatItSets)
     tk::Canvas expected = canvas;
 
     GetParam().drawRecord(canvas);
-    GetParam().expectedChange(expected);
-    gWindows = nullptr;
+    GetParam().expectedChange(expected, windows);
 
     EXPECT_EQ(canvas.pen, expected.pen);
     EXPECT_EQ(canvas.brush, expected.brush);
