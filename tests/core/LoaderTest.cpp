@@ -1,0 +1,288 @@
+#include "LoaderFixture.h"
+#include "records/Annotate.h"
+#include "records/DocBox.h"
+#include "records/Header.h"
+#include "records/Junction.h"
+#include "records/LineData.h"
+#include "records/Module_0x60.h"
+#include "toolkit/Errors.h"
+
+namespace {
+
+using support::Bytes;
+using support::Concat;
+using Contents = std::map<std::string, Bytes>;
+
+// The class names of the loaded objects, in list order.
+std::vector<std::string> Kinds(const core::ObjectList& objects)
+{
+    std::vector<std::string> kinds;
+    for (const auto& object : objects) {
+        const core::NorvexObject* o = object.get();
+        if (dynamic_cast<const records::Header*>(o))
+            kinds.push_back("Header");
+        else if (dynamic_cast<const records::LineData*>(o))
+            kinds.push_back("LineData");
+        else if (dynamic_cast<const records::Junction*>(o))
+            kinds.push_back("Junction");
+        else if (dynamic_cast<const records::Annotate*>(o))
+            kinds.push_back("Annotate");
+        else if (dynamic_cast<const records::DocBox*>(o))
+            kinds.push_back("DocBox");
+        else if (dynamic_cast<const records::Mod0x60*>(o))
+            kinds.push_back("Mod0x60");
+        else
+            kinds.push_back(o->IsKind("Bitmap") ? "Bitmap" : "?");
+    }
+    return kinds;
+}
+
+Contents AllSplitFiles(const Bytes& bytes)
+{
+    return {{"Bitmap", bytes}, {"Junction", bytes}, {"DocBox", bytes}, {"Line", bytes}, {"Annotate", bytes}};
+}
+
+TEST_F(LoaderTest, MissingFileShowsItsPathAndChangesNothing)
+{
+    Load(Write("shown.s01", support::HeaderRecord(0)));
+    const QString missing = PathOf("nothing-here.s01");
+    bool hooksCalled = false;
+    core::LoadOptions options;
+    options.exportMode = true;
+    options.beforeClear = [&] { hooksCalled = true; };
+    options.afterRead = [&] { hooksCalled = true; };
+
+    const core::LoadResult result = core::LoadDrawingFile(missing, mReaders, mSink, mObjects, options);
+
+    EXPECT_FALSE(result.found);
+    EXPECT_FALSE(hooksCalled);
+    EXPECT_EQ(mSink.messages, QStringList{QStringLiteral("File '%1' not found").arg(missing)});
+    EXPECT_EQ(Kinds(mObjects), std::vector<std::string>{"Header"});
+    EXPECT_FALSE(QFileInfo::exists(PathOf("nothing-here")));
+}
+
+TEST_F(LoaderTest, EmptyFileGivesAnEmptyDrawingAndFiveEmptySplitFiles)
+{
+    const core::LoadResult result = Load(Write("empty.s01", {}), true);
+
+    EXPECT_TRUE(result.found);
+    EXPECT_TRUE(result.completed);
+    EXPECT_FALSE(result.pageIndex.has_value());
+    EXPECT_TRUE(mObjects.Empty());
+    EXPECT_TRUE(mSink.messages.isEmpty());
+    EXPECT_EQ(result.exportDir, PathOf("empty"));
+    EXPECT_EQ(SplitContents(result.exportDir), AllSplitFiles({}));
+}
+
+TEST_F(LoaderTest, Only0x40RecordsShowOneMessageEach)
+{
+    const core::LoadResult result =
+        Load(Write("skipped.s01", Concat({support::Record0x40(), support::Record0x40(), support::Record0x40()})), true);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_TRUE(mObjects.Empty());
+    EXPECT_EQ(mSink.messages, QStringList({"0x40", "0x40", "0x40"}));
+    EXPECT_EQ(SplitContents(result.exportDir), AllSplitFiles({}));
+}
+
+TEST_F(LoaderTest, UnknownFirstByteEndsTheLoadAtOnce)
+{
+    Bytes bytes = support::LineRecord(1, 2, 3, 4, 1);
+    bytes[0] = 0x80;
+    const core::LoadResult result = Load(Write("unknown.s01", bytes));
+
+    EXPECT_TRUE(result.found);
+    EXPECT_FALSE(result.completed);
+    EXPECT_TRUE(mObjects.Empty());
+    EXPECT_EQ(mSink.messages, QStringList{"0x0000000000000000 : Type 80"});
+}
+
+TEST_F(LoaderTest, UnknownTypeLaterKeepsWhatWasReadAndWritten)
+{
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes line = support::LineRecord(10, 20, 30, 40, 2);
+    Bytes unknown = support::JunctionRecord(5, 5);
+    unknown[0] = 0xA7;
+    const core::LoadResult result =
+        Load(Write("stops.s01", Concat({header, line, support::Record0x40(), unknown, support::JunctionRecord(1, 1)})),
+             true);
+
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.pageIndex, 1);
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData"}));
+    EXPECT_EQ(mSink.messages, QStringList({"0x40", "0x0000000000000030 : Type A7"}));
+    Contents expected = AllSplitFiles(header);
+    expected["Line"] = Concat({header, line});
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
+TEST_F(LoaderTest, EveryTypeInFileOrderAndIntoItsSplitFile)
+{
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes line1 = support::LineRecord(10, 20, 300, 20, 1);
+    const Bytes junction = support::JunctionRecord(300, 20);
+    const Bytes note = support::AnnotateRecord(50, 60, 2, "R12 10k");
+    const Bytes box = support::DocBoxRecord(500, 500, 700, 600, "Title\r\nRev A\r\n");
+    const Bytes dot = support::Mod0x60Record(400, 400, 3);
+    const Bytes line2 = support::LineRecord(300, 20, 300, 200, 3);
+    const core::LoadResult result =
+        Load(Write("all.s01", Concat({header, line1, junction, note, box, dot, support::Record0x40(), line2})), true);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(Kinds(mObjects),
+              (std::vector<std::string>{"Header", "LineData", "Junction", "Annotate", "DocBox", "Mod0x60", "LineData"}));
+    EXPECT_EQ(mSink.messages, QStringList{"0x40"});
+    const Contents expected = {
+        {"Bitmap", header},
+        {"Junction", Concat({header, junction})},
+        {"DocBox", Concat({header, box})},
+        {"Line", Concat({header, line1, line2})},
+        {"Annotate", Concat({header, note})},
+    };
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
+TEST_F(LoaderTest, TwoHeadersBothStayAndTheSecondSetsThePage)
+{
+    const core::LoadResult result =
+        Load(Write("two.s01", Concat({support::HeaderRecord(0), support::LineRecord(1, 1, 5, 5, 1),
+                                      support::HeaderRecord(3)})));
+
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData", "Header"}));
+    EXPECT_EQ(result.pageIndex, 4);
+    EXPECT_EQ(records::PageSize(), QSize(3150, 2230));
+}
+
+TEST_F(LoaderTest, HeaderThatIsNotFirstGoesIntoEverySplitFileAtItsPlace)
+{
+    const Bytes line = support::LineRecord(1, 2, 3, 4, 1);
+    const Bytes header = support::HeaderRecord(1);
+    const Bytes junction = support::JunctionRecord(7, 8);
+    const core::LoadResult result = Load(Write("late.s01", Concat({line, header, junction})), true);
+
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"LineData", "Header", "Junction"}));
+    EXPECT_EQ(result.pageIndex, 2);
+    Contents expected = AllSplitFiles(header);
+    expected["Line"] = Concat({line, header});
+    expected["Junction"] = Concat({header, junction});
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
+TEST_F(LoaderTest, FileWithoutHeaderSplitsOnlyItsRecords)
+{
+    const Bytes note = support::AnnotateRecord(5, 50, 0, "no page");
+    const Bytes dot = support::Mod0x60Record(9, 9, 2);
+    const core::LoadResult result = Load(Write("bare.s01", Concat({note, dot})), true);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_FALSE(result.pageIndex.has_value());
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Annotate", "Mod0x60"}));
+    Contents expected = AllSplitFiles({});
+    expected["Annotate"] = note;
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
+TEST_F(LoaderTest, SplittingTwiceKeepsOnlyTheSecondSplit)
+{
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes line = support::LineRecord(1, 1, 9, 9, 1);
+    const QString path = Write("again.s01", Concat({header, line, line, line, support::JunctionRecord(2, 2)}));
+    Load(path, true);
+    support::WriteFile(path, line);
+
+    const core::LoadResult result = Load(path, true);
+
+    Contents expected = AllSplitFiles({});
+    expected["Line"] = line;
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+    EXPECT_EQ(Kinds(mObjects), std::vector<std::string>{"LineData"});
+}
+
+TEST_F(LoaderTest, LoadingReplacesTheObjectsAndCallsTheHooksInOrder)
+{
+    Load(Write("first.s01", Concat({support::HeaderRecord(0), support::JunctionRecord(1, 1)})));
+    std::vector<std::string> events;
+    core::LoadOptions options;
+    options.beforeClear = [&] { events.push_back("beforeClear with " + std::to_string(mObjects.Count())); };
+    options.afterRead = [&] { events.push_back("afterRead with " + std::to_string(mObjects.Count())); };
+
+    core::LoadDrawingFile(Write("second.s01", support::LineRecord(1, 1, 2, 2, 1)), mReaders, mSink, mObjects, options);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"beforeClear with 2", "afterRead with 0"}));
+    EXPECT_EQ(Kinds(mObjects), std::vector<std::string>{"LineData"});
+}
+
+TEST_F(LoaderTest, HeaderRestoresTheWindowColourAsPageColour)
+{
+    records::BackgroundColour = tk::clRed;
+    Load(Write("page.s01", support::HeaderRecord(0)));
+    EXPECT_EQ(records::BackgroundColour, records::kWindowColour);
+}
+
+struct CutCase {
+    const char* name;
+    Bytes record;
+    std::size_t keep; // bytes of the record that the file still holds
+    const char* type;
+};
+
+class LoaderCutShort : public LoaderTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(LoaderCutShort, EndsTheLoadNamingOffsetAndTypeAndKeepsWhatWasRead)
+{
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes line = support::LineRecord(3, 3, 30, 30, 1);
+    const Bytes& record = GetParam().record;
+    const Bytes cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(GetParam().keep));
+    const core::LoadResult result = Load(Write("cut.s01", Concat({header, line, cut})), true);
+
+    EXPECT_TRUE(result.found);
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData"}));
+    EXPECT_EQ(mSink.messages,
+              QStringList{QStringLiteral("Record at offset 32 (0x0000000000000020), Type %1, is cut short by the end "
+                                         "of the file")
+                              .arg(GetParam().type)});
+    Contents expected = AllSplitFiles(header);
+    expected["Line"] = Concat({header, line});
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LoaderCutShort,
+    ::testing::Values(CutCase{"Header", support::HeaderRecord(1), 15, "00"},
+                      CutCase{"Line", support::LineRecord(1, 2, 3, 4, 1), 10, "10"},
+                      CutCase{"Junction", support::JunctionRecord(1, 2), 1, "20"},
+                      CutCase{"AnnotateSecondBlock", support::AnnotateRecord(1, 2, 0, "long text here"), 16, "30"},
+                      CutCase{"Unsupported", support::Record0x40(), 5, "40"},
+                      CutCase{"DocBoxCountPastTheEnd", support::DocBoxRecord(1, 1, 9, 9, "ab\r\n", 3), 32, "50"},
+                      CutCase{"Mod0x60", support::Mod0x60Record(1, 2, 3), 8, "60"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoaderTest, ExportOfAPathWithoutExtensionFailsWithAFileError)
+{
+    const QString path = Write("noextension", support::HeaderRecord(0));
+    EXPECT_THROW(Load(path, true), tk::FileError);
+}
+
+TEST_F(LoaderTest, FailedSplitLeavesTheOldSplitFilesUntouched)
+{
+    const QString path = Write("guarded.s01", Concat({support::HeaderRecord(0), support::LineRecord(1, 1, 2, 2, 1)}));
+    const QString exportDir = PathOf("guarded");
+    ASSERT_TRUE(QDir().mkdir(exportDir));
+    const Bytes old = {'o', 'l', 'd'};
+    support::WriteFile(core::SplitFilePath(exportDir, core::SplitFile::Bitmap), old);
+    ASSERT_TRUE(QDir().mkdir(core::SplitFilePath(exportDir, core::SplitFile::Annotate)));
+
+    EXPECT_THROW(Load(path, true), tk::FileError);
+    EXPECT_EQ(support::ReadFile(core::SplitFilePath(exportDir, core::SplitFile::Bitmap)), old);
+    EXPECT_FALSE(QFileInfo::exists(core::SplitFilePath(exportDir, core::SplitFile::Line)));
+}
+
+TEST(RecordOffset, IsPrintedLikeAPointer)
+{
+    EXPECT_EQ(core::FormatRecordOffset(0), "0x0000000000000000");
+    EXPECT_EQ(core::FormatRecordOffset(0x1A0), "0x00000000000001A0");
+}
+
+} // namespace
