@@ -1,0 +1,102 @@
+#include "Bitmap.h"
+#include "records/FixedRecord.h"
+#include <algorithm>
+
+namespace records {
+
+namespace bl = bitmap_layout;
+
+namespace {
+constexpr char kUnitSuffixSeparator = ':';
+constexpr char kFirstUnitLetter = 'A';
+} // namespace
+
+Bitmap::Bitmap(core::ByteCursor& cursor)
+    : mFixed(TakeFixed<bl::kFixedPartSize>(cursor)),
+      mUnits(ReadUnits(cursor, Field8(bl::kUnitCount))),
+      mCurrentUnit(std::clamp<int>(Field8(bl::kCurrentUnit), 1, std::max<int>(Field8(bl::kUnitCount), 1))),
+      mPins(ReadPins(cursor, Field8(bl::kPinCount))),
+      mGeometry(MakeGeometry()),
+      mPainted(Paint(cursor))
+{
+}
+
+std::vector<Bitmap::UnitDescriptor> Bitmap::ReadUnits(core::ByteCursor& cursor, std::size_t unitCount)
+{
+    std::vector<UnitDescriptor> units;
+    for (std::size_t block = 0; block < bl::UnitBlockCount(unitCount); ++block) {
+        const auto bytes = TakeFixed<core::kBlockSize>(cursor);
+        for (std::size_t slot = 0; slot < bl::kUnitsPerBlock && units.size() < unitCount; ++slot) {
+            const std::size_t at = slot * bl::kUnitDescriptorSize;
+            units.push_back(UnitDescriptor{bytes[at + bl::kUnitPictureNumber], bytes[at + bl::kUnitWidthUnits],
+                                           bytes[at + bl::kUnitHeightUnits]});
+        }
+    }
+    return units;
+}
+
+std::vector<BitmapPin> Bitmap::ReadPins(core::ByteCursor& cursor, std::size_t pinCount)
+{
+    std::vector<BitmapPin> pins;
+    pins.reserve(pinCount);
+    for (std::size_t i = 0; i < pinCount; ++i)
+        pins.emplace_back(cursor.Take(bl::kPinBlockSize).first<bl::kPinBlockSize>());
+    return pins;
+}
+
+std::uint16_t Bitmap::Field16(std::size_t offset) const { return core::ReadU16(mFixed.data() + offset); }
+
+core::Asciil Bitmap::TextField(std::size_t offset) const
+{
+    return ReadTextField(std::span(mFixed).subspan(offset, bl::kTextFieldSize));
+}
+
+Bitmap::UnitDescriptor Bitmap::ShownUnit() const
+{
+    // A record without descriptors shows an all-zero one: a 1 x 1 body without picture.
+    return mUnits.empty() ? UnitDescriptor{} : mUnits[static_cast<std::size_t>(mCurrentUnit - 1)];
+}
+
+SymbolGeometry Bitmap::MakeGeometry() const
+{
+    const UnitDescriptor unit = ShownUnit();
+    return SymbolGeometry(bl::BodyPixels(unit.widthUnits), bl::BodyPixels(unit.heightUnits),
+                          EffectiveOrientation(Field8(bl::kOrientation)), Field16(bl::kPosX), Field16(bl::kPosY));
+}
+
+PaintedSymbol Bitmap::Paint(core::ByteCursor& cursor) const
+{
+    const std::uint64_t areaSize = bl::PictureAreaSize(Field16(bl::kBytesPerRow), Field16(bl::kRows));
+    if (areaSize > cursor.Remaining())
+        throw core::TruncatedRecord();
+    const auto area = cursor.Take(static_cast<std::size_t>(areaSize));
+    return PaintSymbol(mGeometry, ShownUnit().pictureNumber, area, mPins, Field8(bl::kPinStyle));
+}
+
+bool Bitmap::Extent(core::Rect& rect) const
+{
+    rect = mGeometry.Extent();
+    return true;
+}
+
+std::string Bitmap::DesignationText() const
+{
+    std::string text = TextField(bl::kDesignation).ToText();
+    if (Field8(bl::kUnitCount) > 1) {
+        text += kUnitSuffixSeparator;
+        text += static_cast<char>(kFirstUnitLetter + mCurrentUnit - 1);
+    }
+    return text;
+}
+
+std::string Bitmap::ValueText() const { return TextField(bl::kValue).ToText(); }
+
+std::string Bitmap::PackageText() const { return TextField(bl::kPackage).ToText(); }
+
+void Bitmap::ListPins(std::vector<std::string>& list) const
+{
+    for (const BitmapPin& pin : mPins)
+        list.push_back(pin.ListingLine());
+}
+
+} // namespace records

@@ -1,0 +1,84 @@
+#pragma once
+#include "core/ByteCursor.h"
+#include "core/NorvexObject.h"
+#include "records/BitmapLayout.h"
+#include "records/BitmapPin.h"
+#include "records/SymbolGeometry.h"
+#include "records/SymbolPainter.h"
+#include "toolkit/Font.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace records {
+
+// A bitmap symbol (record 0x70): one unit of a part with its picture, pins, texts, position
+// and orientation, decoded into its symbol image once when it is read or built.
+//
+// Records that break the format's limits are read by clamping each field into its range: a
+// CurrentUnit of 0 or above UnitCount shows the nearest unit (a record without descriptors
+// shows a 1 x 1 body without picture), picture bytes beyond the picture area are background,
+// over-long texts are cut to their field, a side above 3 is Top and a type code above 6 is
+// "Passive". The reader never reads outside its record.
+class Bitmap final : public core::NorvexObject {
+public:
+    // Reads one record at the cursor and moves the cursor past it; throws
+    // core::TruncatedRecord when the buffer ends inside the record.
+    explicit Bitmap(core::ByteCursor& cursor);
+
+    // A one-unit symbol without pins at (100, 100) made from a picture file (BMP or any
+    // format Qt reads). Null when no file exists at `path`; throws tk::PictureError when the
+    // file is no picture or is larger than a body can be, tk::FileError when it cannot be read.
+    static std::unique_ptr<Bitmap> BuildFromPicture(const QString& path);
+    // Appends the record bytes of a built symbol to `stream`. Only symbols made by
+    // BuildFromPicture keep their record; for others this throws std::logic_error.
+    void WriteTo(std::vector<std::uint8_t>& stream) const;
+
+    void Draw(tk::Canvas& canvas) override;
+    bool Extent(core::Rect& rect) const override;
+    bool IsKind(std::string_view name) const override { return name == "Bitmap"; }
+
+    // Texts as Windows-1252 bytes.
+    std::string DesignationText() const; // with ":A", ":B", ... when the part has several units
+    std::string ValueText() const;
+    std::string PackageText() const;
+    int Angle() const { return mGeometry.Turn().angle; }
+    bool IsHFlipped() const { return mGeometry.Turn().hFlip; }
+    bool IsVFlipped() const { return mGeometry.Turn().vFlip; }
+    std::uint8_t LeadByte() const { return mPainted.leadByte; } // 0 for a unit without picture
+    const SymbolImage& Image() const { return mPainted.image; }
+    static constexpr int Margin() { return kMargin; }
+    // Appends one line per pin, in pin order, in the form of BitmapPin::ListingLine.
+    void ListPins(std::vector<std::string>& list) const;
+
+private:
+    using FixedPart = std::array<std::uint8_t, bitmap_layout::kFixedPartSize>;
+    struct UnitDescriptor {
+        std::uint8_t pictureNumber = 0, widthUnits = 0, heightUnits = 0;
+    };
+
+    static std::vector<UnitDescriptor> ReadUnits(core::ByteCursor& cursor, std::size_t unitCount);
+    static std::vector<BitmapPin> ReadPins(core::ByteCursor& cursor, std::size_t pinCount);
+    std::uint16_t Field16(std::size_t offset) const;
+    std::uint8_t Field8(std::size_t offset) const { return mFixed[offset]; }
+    core::Asciil TextField(std::size_t offset) const;
+    UnitDescriptor ShownUnit() const;
+    SymbolGeometry MakeGeometry() const;
+    PaintedSymbol Paint(core::ByteCursor& cursor) const;
+    void DrawLabel(tk::Canvas& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const;
+
+    // Declared in reading order: each is read from the cursor after the ones above it.
+    FixedPart mFixed;
+    std::vector<UnitDescriptor> mUnits;
+    int mCurrentUnit; // 1-based, inside 1..UnitCount
+    std::vector<BitmapPin> mPins;
+    SymbolGeometry mGeometry;
+    PaintedSymbol mPainted;
+    std::vector<std::uint8_t> mBuiltRecord; // the record of a built symbol, empty when read
+};
+
+} // namespace records

@@ -1,0 +1,61 @@
+#include "BitmapPin.h"
+#include <algorithm>
+
+namespace records {
+
+namespace {
+constexpr std::string_view kSideLetters = "LBRT";
+constexpr int kLastSide = sideTop;
+constexpr int kLastTypeCode = static_cast<int>(PinTypeNames.size()) - 1;
+constexpr std::size_t kLongestField = 256; // length byte + 255 characters
+} // namespace
+
+core::Asciil ReadTextField(std::span<const std::uint8_t> field)
+{
+    std::array<std::uint8_t, kLongestField> stored{};
+    const std::size_t size = std::min(field.size(), stored.size());
+    std::copy_n(field.begin(), size, stored.begin());
+    if (size > 0)
+        stored[0] = static_cast<std::uint8_t>(std::min<std::size_t>(stored[0], size - 1));
+    return core::Asciil(std::span<const std::uint8_t>(stored.data(), size));
+}
+
+BitmapPin::BitmapPin(std::span<const std::uint8_t, bitmap_layout::kPinBlockSize> block)
+{
+    std::copy(block.begin(), block.end(), mBlock.begin());
+}
+
+int BitmapPin::TypeCode() const
+{
+    return std::min(Flags() >> bitmap_layout::kPinTypeShift, kLastTypeCode);
+}
+
+int BitmapPin::Side() const
+{
+    return std::min<int>(mBlock[bitmap_layout::kPinSide], kLastSide);
+}
+
+core::Asciil BitmapPin::Number() const
+{
+    return ReadTextField(std::span(mBlock).subspan(bitmap_layout::kPinNumber, bitmap_layout::kPinNumberFieldSize));
+}
+
+core::Asciil BitmapPin::Name() const
+{
+    return ReadTextField(std::span(mBlock).subspan(bitmap_layout::kPinName, bitmap_layout::kPinNameFieldSize));
+}
+
+std::string BitmapPin::ListingLine() const
+{
+    std::string line(1, kSideLetters[static_cast<std::size_t>(Side())]);
+    line += std::to_string(Position());
+    line += "   ";
+    line += Number().ToText();
+    line += "    '";
+    line += Name().ToText();
+    line += "'         ";
+    line += PinTypeNames[static_cast<std::size_t>(TypeCode())];
+    return line;
+}
+
+} // namespace records

@@ -1,0 +1,43 @@
+#pragma once
+#include "toolkit/Colour.h"
+#include <QImage>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace records {
+
+// Colour of set picture bits and pin marks (the toolkit's blue).
+constexpr tk::Colour kBitmapInk = 0x00FF0000;
+// Fill of a symbol image and its transparent colour.
+constexpr tk::Colour kBitmapPaper = 0x00F0CAA6;
+
+// A symbol image that holds only ink and transparent paper, one bit per pixel: rows of
+// 64-bit words, pixel x in bit x % 64 of word x / 64. Writes outside the image are clipped.
+class SymbolImage {
+public:
+    using Word = std::uint64_t;
+    static constexpr int kWordBits = 64;
+
+    SymbolImage() = default;
+    SymbolImage(int width, int height);
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    bool IsInk(int x, int y) const;
+    void SetInk(int x, int y);
+    // The words of one row; bits at and beyond Width() are always clear.
+    std::span<const Word> Row(int y) const;
+    std::span<Word> Row(int y);
+    // The image in colours: ink in kBitmapInk, paper in kBitmapPaper.
+    QImage ToQImage() const;
+
+    bool operator==(const SymbolImage&) const = default;
+
+private:
+    int mWidth = 0, mHeight = 0;
+    int mWordsPerRow = 0;
+    std::vector<Word> mWords;
+};
+
+} // namespace records

@@ -1,0 +1,133 @@
+#include "SymbolPainter.h"
+#include "records/BitmapLayout.h"
+#include "toolkit/Canvas.h"
+#include <algorithm>
+
+namespace records {
+
+namespace {
+
+constexpr tk::Colour kScratchPaper = tk::clWhite;
+constexpr tk::Colour kScratchInk = tk::clBlack;
+
+// Draws one mark with the canvas's own line and ellipse rules on a small scratch canvas that
+// covers `area` of the image, and turns what it drew into ink.
+template <class DrawMark>
+void InkThroughCanvas(SymbolImage& image, QRect area, DrawMark drawMark)
+{
+    tk::Canvas scratch(area.width(), area.height());
+    scratch.pen = tk::Pen{kScratchInk, tk::psSolid, 1};
+    scratch.brush = tk::Brush{kScratchPaper, tk::BrushStyle::Clear};
+    drawMark(scratch, area.topLeft());
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (scratch.Pixel(x, y) != kScratchPaper)
+                image.SetInk(area.left() + x, area.top() + y);
+}
+
+// A one-pixel line along a row or a column, every point but the last.
+void InkStraightLine(SymbolImage& image, QPoint from, QPoint to)
+{
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint p = from; p != to; p += step)
+        image.SetInk(p.x(), p.y());
+}
+
+void InkPicture(SymbolImage& image, const SymbolGeometry& geometry, std::span<const std::uint8_t> bits)
+{
+    const std::size_t rowBytes = bitmap_layout::RowBytes(geometry.BodyWidth());
+    for (int row = 0; row < geometry.BodyHeight(); ++row) {
+        const std::size_t rowStart = static_cast<std::size_t>(row) * rowBytes;
+        if (rowStart >= bits.size())
+            return;
+        const auto rowBits = bits.subspan(rowStart, std::min(rowBytes, bits.size() - rowStart));
+        for (std::size_t byte = 0; byte < rowBits.size(); ++byte) {
+            if (rowBits[byte] == 0)
+                continue;
+            for (int bit = 0; bit < bitmap_layout::kBitsPerByte; ++bit) {
+                const int x = static_cast<int>(byte) * bitmap_layout::kBitsPerByte + bit;
+                if (x < geometry.BodyWidth() && (rowBits[byte] & (0x80u >> bit))) {
+                    const QPoint at = geometry.MapPoint(x, row);
+                    image.SetInk(at.x(), at.y());
+                }
+            }
+        }
+    }
+}
+
+// The outline of the displayed body box, for a unit without picture.
+void InkOutline(SymbolImage& image, const SymbolGeometry& geometry)
+{
+    const core::Rect extent = geometry.Extent();
+    const int left = kMargin, top = kMargin;
+    const int right = left + extent.Width() - 1, bottom = top + extent.Height() - 1;
+    for (int x = left; x <= right; ++x) {
+        image.SetInk(x, top);
+        image.SetInk(x, bottom);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        image.SetInk(left, y);
+        image.SetInk(right, y);
+    }
+}
+
+void InkBubble(SymbolImage& image, QPoint base, int side)
+{
+    const QPoint far = MoveOutward(base, side, kBubbleLength);
+    const QPoint first = MoveAcross(base, side, -kBubbleHalfWidth);
+    const QPoint second = MoveAcross(far, side, kBubbleHalfWidth);
+    const QRect box(QPoint(std::min(first.x(), second.x()), std::min(first.y(), second.y())),
+                    QPoint(std::max(first.x(), second.x()) - 1, std::max(first.y(), second.y()) - 1));
+    InkThroughCanvas(image, box, [&](tk::Canvas& canvas, QPoint) { canvas.Ellipse(0, 0, box.width(), box.height()); });
+}
+
+void InkClockWedge(SymbolImage& image, QPoint base, int side)
+{
+    const std::vector<QPoint> wedge = {MoveAcross(base, side, -kWedgeHalfWidth), MoveOutward(base, side, -kWedgeDepth),
+                                       MoveAcross(base, side, kWedgeHalfWidth)};
+    QRect box(wedge[0], wedge[0]);
+    for (const QPoint& p : wedge)
+        box = box.united(QRect(p, p));
+    InkThroughCanvas(image, box, [&](tk::Canvas& canvas, QPoint offset) {
+        std::vector<QPoint> local;
+        for (const QPoint& p : wedge)
+            local.push_back(p - offset);
+        canvas.Polyline(local);
+    });
+}
+
+void InkPin(SymbolImage& image, const SymbolGeometry& geometry, const BitmapPin& pin, int pinLength)
+{
+    const int side = geometry.DisplayedSide(pin.Side());
+    const QPoint base = geometry.PinBase(pin.Side(), pin.Position());
+    const QPoint lineStart = pin.HasBubble() ? MoveOutward(base, side, kBubbleLength) : base;
+    InkStraightLine(image, lineStart, MoveOutward(base, side, pinLength));
+    if (pin.HasBubble())
+        InkBubble(image, base, side);
+    if (pin.HasClock())
+        InkClockWedge(image, base, side);
+}
+
+} // namespace
+
+PaintedSymbol PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
+                          std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle)
+{
+    PaintedSymbol painted{SymbolImage(geometry.ImageWidth(), geometry.ImageHeight()), 0};
+    if (pictureNumber != 0) {
+        const std::size_t start = core::kBlockSize * (pictureNumber - 1u);
+        if (start < pictureArea.size()) {
+            painted.leadByte = pictureArea[start];
+            InkPicture(painted.image, geometry, pictureArea.subspan(start + 1));
+        }
+    } else {
+        InkOutline(painted.image, geometry);
+    }
+    const int pinLength = PinLength(pinStyle);
+    for (const BitmapPin& pin : pins)
+        if (!pin.IsHidden())
+            InkPin(painted.image, geometry, pin, pinLength);
+    return painted;
+}
+
+} // namespace records

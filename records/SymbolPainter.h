@@ -1,0 +1,24 @@
+#pragma once
+#include "records/BitmapPin.h"
+#include "records/SymbolGeometry.h"
+#include "records/SymbolImage.h"
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace records {
+
+// The symbol image of one unit with the lead byte of its picture.
+struct PaintedSymbol {
+    SymbolImage image;
+    std::uint8_t leadByte = 0; // 0 for a unit without picture
+};
+
+// Builds the image of a unit once, at read time: its picture (number `pictureNumber` of the
+// area, 0 for none: then the outline of the body), turned and mirrored by the geometry, and
+// the lines, bubbles and clock wedges of every visible pin. Picture bytes beyond the area read
+// as background, so nothing outside the record is read.
+PaintedSymbol PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
+                          std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle);
+
+} // namespace records

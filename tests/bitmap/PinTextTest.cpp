@@ -1,0 +1,72 @@
+#include "records/PinText.h"
+#include "toolkit/Canvas.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    std::string stored;
+    std::string shown;
+};
+
+class PinName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PinName, DisplayFormShowsTheMarkedPartBehindTheSlash)
+{
+    EXPECT_EQ(records::PinNameText(GetParam().stored), GetParam().shown);
+}
+
+// Bytes with bit 7 set: 0xD2 R, 0xD3 S, 0xD4 T, 0xD7 W, 0xC1 A, 0xC2 B.
+INSTANTIATE_TEST_SUITE_P(Names, PinName,
+                         ::testing::Values(NameCase{"AllMarked", "\xD2\xD3\xD4", "/RST"},
+                                           NameCase{"SecondMarked", "R/\xD7", "R/W"},
+                                           NameCase{"FirstMarked", "\xD2/W", "W/R"},
+                                           NameCase{"LaterSlashesDropped", "A/B/C", "A/BC"},
+                                           NameCase{"Plain", "CLK", "CLK"},
+                                           NameCase{"OneMarkedCharacterMarksThePart", "\xC1" "B/C", "C/AB"},
+                                           NameCase{"MarkOnlyAfterTheSlash", "A/\xC2", "A/B"},
+                                           NameCase{"SlashAlone", "/", "/"},
+                                           NameCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+tk::Font TextFont()
+{
+    tk::Font font;
+    font.name = QStringLiteral("DejaVu Sans");
+    font.size = 10;
+    font.colour = tk::clRed;
+    return font;
+}
+
+TEST(TextImage, IsAsLargeAsTheTextMeasuresWithTheTextInItsColourOnWhite)
+{
+    const QString text = QStringLiteral("Q12");
+    tk::Canvas measure;
+    measure.font = TextFont();
+    const QImage image = records::MakeTextImage(text, TextFont(), false);
+    ASSERT_EQ(image.width(), measure.TextWidth(text));
+    ASSERT_EQ(image.height(), measure.TextHeight(text));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const tk::Colour pixel = tk::FromQRgb(image.pixel(x, y));
+            ASSERT_TRUE(pixel == tk::clWhite || pixel == tk::clRed) << std::hex << pixel;
+            red += pixel == tk::clRed;
+        }
+    EXPECT_GT(red, 0);
+}
+
+TEST(TextImage, TurnedTextIsAQuarterTurnAnticlockwise)
+{
+    const QString text = QStringLiteral("1234");
+    const QImage flat = records::MakeTextImage(text, TextFont(), false);
+    const QImage turned = records::MakeTextImage(text, TextFont(), true);
+    ASSERT_EQ(turned.width(), flat.height());
+    ASSERT_EQ(turned.height(), flat.width());
+    for (int y = 0; y < flat.height(); ++y)
+        for (int x = 0; x < flat.width(); ++x)
+            ASSERT_EQ(turned.pixel(y, flat.width() - 1 - x), flat.pixel(x, y)) << x << "," << y;
+}
+
+} // namespace

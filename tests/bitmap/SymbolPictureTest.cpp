@@ -1,0 +1,100 @@
+#include "BitmapFixtures.h"
+#include <gtest/gtest.h>
+
+using namespace bitmaptest;
+using support::BitmapSpec;
+
+namespace {
+
+// Body pixels of a 31 x 21 picture that carry ink.
+const std::vector<std::pair<int, int>> kInkBodyPixels = {{0, 0}, {5, 2}, {30, 0}, {12, 20}, {30, 20}, {7, 13}};
+
+std::vector<std::string> PictureRows()
+{
+    std::vector<std::string> rows(21, std::string(31, '.'));
+    for (const auto& [x, y] : kInkBodyPixels)
+        rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+    return rows;
+}
+
+// Where body pixel (x, y) of a symbol anchored at (100, 100) lands on the page: page =
+// anchor + (a x + b y, c x + d y).
+struct PlacementCase {
+    const char* name;
+    std::uint8_t orientation;
+    int a, b, c, d;
+};
+
+class PicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition)
+{
+    const PlacementCase& p = GetParam();
+    BitmapSpec spec;
+    spec.orientation = p.orientation;
+    spec.pictureArea = support::PictureBytes(31, 21, PictureRows());
+    spec.designation = spec.value = "";
+    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+
+    FakeBitmapSettings settings;
+    SettingsInstalled installed(&settings);
+    tk::Canvas canvas(250, 250);
+    bitmap->Draw(canvas);
+
+    std::set<std::pair<int, int>> expected;
+    for (const auto& [x, y] : kInkBodyPixels)
+        expected.insert({100 + p.a * x + p.b * y, 100 + p.c * x + p.d * y});
+    std::set<std::pair<int, int>> drawn;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const tk::Colour pixel = canvas.Pixel(x, y);
+            if (pixel != tk::clWhite) {
+                EXPECT_EQ(pixel, records::kBitmapInk) << x << "," << y;
+                drawn.insert({x, y});
+            }
+        }
+    EXPECT_EQ(drawn, expected);
+
+    core::Rect extent;
+    bitmap->Extent(extent);
+    const int originX = extent.left - records::Bitmap::Margin(), originY = extent.top - records::Bitmap::Margin();
+    for (const auto& [x, y] : expected)
+        EXPECT_TRUE(bitmap->Image().IsInk(x - originX, y - originY)) << x << "," << y;
+    EXPECT_EQ(InkPixels(bitmap->Image()).size(), kInkBodyPixels.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAngleAndFlip, PicturePlacement,
+                         ::testing::Values(PlacementCase{"Angle0", 0x00, 1, 0, 0, 1},
+                                           PlacementCase{"Angle0HFlip", 0x04, -1, 0, 0, 1},
+                                           PlacementCase{"Angle0VFlip", 0x06, 1, 0, 0, -1},
+                                           // a quarter turn anticlockwise: x runs up the page
+                                           PlacementCase{"Angle1", 0x01, 0, 1, -1, 0},
+                                           PlacementCase{"Angle1HFlip", 0x05, 0, -1, -1, 0},
+                                           PlacementCase{"Angle2", 0x02, -1, 0, 0, -1},
+                                           PlacementCase{"Angle3", 0x03, 0, -1, 1, 0},
+                                           PlacementCase{"Angle3HFlip", 0x07, 0, 1, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SymbolPicture, PaddingBitsBehindTheLastPixelAreNotDrawn)
+{
+    // An 11-pixel wide body stores 16 bits per row; bits 11 to 15 are set but never drawn.
+    BitmapSpec spec;
+    spec.units = {support::UnitSpec{1, 1, 1}};
+    support::Bytes picture = support::PictureBytes(11, 11, {});
+    for (std::size_t row = 0; row < 11; ++row)
+        picture[1 + 2 * row + 1] = 0x1F;
+    spec.pictureArea = picture;
+    EXPECT_TRUE(InkPixels(ReadBitmap(support::BitmapRecord(spec))->Image()).empty());
+}
+
+TEST(SymbolPicture, ImageInColoursShowsInkOnPaper)
+{
+    BitmapSpec spec;
+    spec.pictureArea = support::PictureBytes(31, 21, PictureRows());
+    const QImage image = ReadBitmap(support::BitmapRecord(spec))->Image().ToQImage();
+    EXPECT_EQ(tk::FromQRgb(image.pixel(40 + 5, 40 + 2)), records::kBitmapInk);
+    EXPECT_EQ(tk::FromQRgb(image.pixel(40 + 6, 40 + 2)), records::kBitmapPaper);
+    EXPECT_EQ(tk::FromQRgb(image.pixel(0, 0)), records::kBitmapPaper);
+}
+
+} // namespace
