@@ -1,0 +1,52 @@
+#pragma once
+#include "tests/support/RecordBuilder.h"
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+// A temporary directory for the files a tool test reads and writes, with helpers that make
+// pictures and read files back.
+class ToolsFixture : public ::testing::Test {
+public:
+    // A white picture of width x height with the given pixels painted in their colours.
+    static QImage Picture(int width, int height, const std::vector<std::pair<QPoint, QRgb>>& pixels = {})
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (const auto& [point, colour] : pixels)
+            image.setPixel(point, colour);
+        return image;
+    }
+
+protected:
+    QString Path(const QString& name) const { return mDir.filePath(name); }
+
+    // Saves `image` as a Windows bitmap file and gives its path.
+    QString SavePicture(const QString& name, const QImage& image) const
+    {
+        const QString path = Path(name);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+
+    QString SaveDrawing(const QString& name, const support::Bytes& bytes) const
+    {
+        const QString path = Path(name);
+        support::WriteFile(path, bytes);
+        return path;
+    }
+
+    static QByteArray AsQByteArray(const support::Bytes& bytes)
+    {
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+
+    QByteArray ReadBack(const QString& path) const { return AsQByteArray(support::ReadFile(path)); }
+
+    QTemporaryDir mDir;
+};
