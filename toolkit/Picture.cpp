@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "FileIO.h"
 #include <QImageReader>
+#include <QStringList>
 
 namespace tk {
 
@@ -15,6 +16,14 @@ QImage LoadPicture(const QString& path)
     if (image.isNull())
         throw PictureError(QStringLiteral("\"%1\" is not a picture: %2").arg(path, reader.errorString()));
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString PictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("All pictures (%1);;Bitmaps (*.bmp);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 } // namespace tk

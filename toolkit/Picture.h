@@ -8,4 +8,8 @@ namespace tk {
 // PictureError when the file is not a picture and FileError when it cannot be read.
 QImage LoadPicture(const QString& path);
 
+// The filter of the picture-open dialog: every picture format LoadPicture reads, then bitmaps
+// alone, then all files.
+QString PictureFilter();
+
 } // namespace tk

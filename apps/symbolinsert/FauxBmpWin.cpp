@@ -1,0 +1,10 @@
+#include "FauxBmpWin.h"
+
+namespace symbolinsert {
+
+TfrmBitmap::TfrmBitmap(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("frmBitmap"));
+}
+
+} // namespace symbolinsert
