@@ -13,6 +13,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Button1(new QPushButton(QStri
     setWindowTitle(QStringLiteral("Form1"));
     resize(123, 119);
     tk::ApplyFormFont(*this);
+    OpenPictureDialog1.filter = tk::PictureFilter();
     Button1->setGeometry(8, 8, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { tk::Guarded([this] { Button1Click(); }); });
 }

@@ -41,6 +41,8 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("picturesource"));
     tk::ApplyFormFont(*this);
 
+    OpenPictureDialog1.filter = tk::PictureFilter();
+
     btnImport->setGeometry(16, 32, 75, 25);
     btnLibrary->setGeometry(96, 32, 75, 25);
     btnLibrary->setEnabled(false);

@@ -21,6 +21,10 @@ constexpr std::uint8_t kAnnotate = 0x30;
 constexpr std::uint8_t kDocBox = 0x50;
 constexpr std::uint8_t kBitmap = 0x70;
 
+// Points and corners of LineData, Junction, Annotate and DocBox: u16 x1, y1, x2, y2.
+constexpr std::size_t kX1 = 1, kY1 = 3, kX2 = 5, kY2 = 7;
+constexpr std::size_t kLineKind = 9;
+
 // Annotate: two blocks; the text runs over bytes 9-15 and 17-31 (byte 16 starts block two).
 constexpr std::size_t kAnnotateSize = 32;
 constexpr std::size_t kAnnotateSizeIndex = 5;
@@ -112,7 +116,7 @@ AnnotateFigure AnnotateFigureOf(const std::uint8_t* record)
     characters.resize(std::min<std::size_t>(record[kAnnotateTextLength], kAnnotateMaxChars));
     characters.erase(std::find(characters.begin(), characters.end(), '\0'), characters.end());
     const std::size_t sizeIndex = record[kAnnotateSizeIndex] < kAnnotatePointSizes.size() ? record[kAnnotateSizeIndex] : 0;
-    return {U16(record + 1), U16(record + 3), kAnnotatePointSizes[sizeIndex], std::move(characters)};
+    return {U16(record + kX1), U16(record + kY1), kAnnotatePointSizes[sizeIndex], std::move(characters)};
 }
 
 // The lines a DocBox text shows: each CR (or 0x8D) ends the text begun after the last LF,
@@ -155,10 +159,11 @@ Listing WalkDrawing(std::span<const std::uint8_t> drawing)
         std::size_t consumed = kBlockSize;
         switch (record[0]) {
         case kLineData:
-            listing.figures.push_back(LineFigure{U16(record + 1), U16(record + 3), U16(record + 5), U16(record + 7), record[9]});
+            listing.figures.push_back(
+                LineFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2), record[kLineKind]});
             break;
         case kJunction:
-            listing.figures.push_back(DotFigure{U16(record + 1), U16(record + 3)});
+            listing.figures.push_back(DotFigure{U16(record + kX1), U16(record + kY1)});
             break;
         case kAnnotate:
             consumed = kAnnotateSize;
@@ -170,8 +175,8 @@ Listing WalkDrawing(std::span<const std::uint8_t> drawing)
             consumed = kBlockSize + kBlockSize * record[kDocBoxTextBlocks];
             if (rest.size() < consumed)
                 return listing;
-            listing.figures.push_back(DocBoxFigure{U16(record + 1), U16(record + 3), U16(record + 5), U16(record + 7),
-                                                   DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
+            listing.figures.push_back(DocBoxFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2),
+                                                   U16(record + kY2), DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
             break;
         case kBitmap:
             consumed = kHeadSize;

@@ -2,6 +2,7 @@
 #include "ToolsFixture.h"
 #include "apps/monopack/PackPicture.h"
 #include "apps/monopack/Unit1.h"
+#include "toolkit/Picture.h"
 #include <QDir>
 #include <QPushButton>
 
@@ -45,7 +46,10 @@ TEST_F(MonoPackWindow, CancelledSaveWritesNothing)
 {
     mDialogs.openAnswers.push_back(SavePicture("row.bmp", Picture(11, 1)));
     mForm.Button1->click();
-    EXPECT_EQ(mDialogs.dialogsShown.size(), 2u); // the picture was loaded and packed
+    ASSERT_EQ(mDialogs.dialogsShown.size(), 2u); // the picture was loaded and packed
+    EXPECT_EQ(mDialogs.dialogsShown[0].filter, tk::PictureFilter());
+    EXPECT_TRUE(mDialogs.dialogsShown[1].filter.isEmpty());
+    EXPECT_TRUE(mDialogs.dialogsShown[1].defaultExt.isEmpty());
     EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files), QStringList{"row.bmp"});
 }
 

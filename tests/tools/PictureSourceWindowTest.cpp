@@ -4,6 +4,7 @@
 #include "apps/picturesource/Unit1.h"
 #include "toolkit/ImageWidget.h"
 #include "toolkit/LabeledEdit.h"
+#include "toolkit/Picture.h"
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,7 +96,9 @@ TEST_F(PictureSourceWindow, CancelledDialogsChangeNothing)
     mForm.btnImport->click();
     mForm.btnLibrary->click();
     EXPECT_TRUE(mForm.WorkingPicture().isNull());
-    EXPECT_EQ(mDialogs.dialogsShown.size(), 2u);
+    ASSERT_EQ(mDialogs.dialogsShown.size(), 2u);
+    EXPECT_EQ(mDialogs.dialogsShown[0].filter, tk::PictureFilter());
+    EXPECT_TRUE(mDialogs.dialogsShown[1].filter.isEmpty());
     EXPECT_TRUE(QDir(mDir.path()).isEmpty()); // no library written
 }
 
