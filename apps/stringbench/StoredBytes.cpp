@@ -1,6 +1,8 @@
 #include "StoredBytes.h"
 #include "toolkit/StringList.h"
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace stringbench {
 

@@ -47,6 +47,17 @@ TEST_F(PictureSourceWindow, StartsAsDesigned)
     EXPECT_TRUE(mForm.WorkingPicture().isNull());
 }
 
+TEST_F(PictureSourceWindow, LabelsStandThreePixelsAboveTheirEdits)
+{
+    mForm.show();
+    for (const tk::TLabeledEdit* edit : {mForm.leName, mForm.lePackage}) {
+        const QLabel* label = edit->EditLabel();
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->x(), edit->x());
+        EXPECT_EQ(label->geometry().bottom() + 1 + 3, edit->y());
+    }
+}
+
 TEST_F(PictureSourceWindow, ImageGroupGrowsWithTheWindow)
 {
     mForm.show(); // a hidden window gets its resize events only when shown
