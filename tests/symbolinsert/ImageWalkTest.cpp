@@ -43,6 +43,8 @@ const std::vector<PassedOverCase> kPassedOver = {
      }()},
 };
 
+void PrintTo(const PassedOverCase& c, std::ostream* os) { *os << c.name; }
+
 class PassedOverTest : public ::testing::TestWithParam<PassedOverCase> {};
 
 TEST_P(PassedOverTest, BitmapsOnBothSidesAreRead)
@@ -104,6 +106,8 @@ const std::vector<CutShortCase> kCutShort = {
     {"BitmapFixedPartCut", FirstBytes(fixtures::Symbol("U9", 1, 1), 40), 0x70},
     {"BitmapPictureCut", FirstBytes(fixtures::Symbol("U9", 1, 1), 100), 0x70},
 };
+
+void PrintTo(const CutShortCase& c, std::ostream* os) { *os << c.name; }
 
 class CutShortTest : public ::testing::TestWithParam<CutShortCase> {};
 

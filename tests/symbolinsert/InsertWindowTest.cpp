@@ -188,11 +188,26 @@ TEST_F(InsertWindowTest, PictureFailuresAppendNothing)
     EXPECT_EQ(mForm.Drawing().Objects().Count(), 3u);
 }
 
+TEST_F(InsertWindowTest, ExitClosesTheWindowWithoutSavingAndReleasesTheDrawing)
+{
+    mForm.show();
+    Open(WriteDrawing("a.s01", TwoSymbolDrawing()));
+    Insert(fixtures::WritePicture(Path("big.bmp"), 31, 21));
+    mForm.miFileExit->trigger();
+    EXPECT_FALSE(mForm.isVisible());
+    EXPECT_TRUE(mForm.Drawing().Bytes().empty());
+    EXPECT_TRUE(mForm.Drawing().Objects().Empty());
+    EXPECT_EQ(support::ReadFile(Path("a.s01")), TwoSymbolDrawing());
+    EXPECT_TRUE(mDialogs.questions.isEmpty());
+}
+
 struct FailedSaveCase {
     const char* name;
     QString target;      // relative targets lie in the test directory
     QString fileKept;    // the file whose old content must survive
 };
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedSaveTest : public InsertWindowTest, public ::testing::WithParamInterface<FailedSaveCase> {
 protected:
