@@ -1,5 +1,6 @@
 #include "Readers.h"
 #include "Annotate.h"
+#include "Bitmap.h"
 #include "DocBox.h"
 #include "Header.h"
 #include "Junction.h"
@@ -39,6 +40,7 @@ core::ReaderTable StandardReaders()
         {type::Annotate, {Read<Annotate>, {SplitFile::Annotate}, {}}},
         {type::DocBox, {Read<DocBox>, {SplitFile::DocBox}, {}}},
         {type::Mod0x60, {Read<Mod0x60>, {}, {}}},
+        {type::Bitmap, {Read<Bitmap>, {SplitFile::Bitmap}, {}}},
     };
 }
 

@@ -125,15 +125,19 @@ TEST_F(LoaderTest, EveryTypeInFileOrderAndIntoItsSplitFile)
     const Bytes box = support::DocBoxRecord(500, 500, 700, 600, "Title\r\nRev A\r\n");
     const Bytes dot = support::Mod0x60Record(400, 400, 3);
     const Bytes line2 = support::LineRecord(300, 20, 300, 200, 3);
-    const core::LoadResult result =
-        Load(Write("all.s01", Concat({header, line1, junction, note, box, dot, support::Record0x40(), line2})), true);
+    support::BitmapSpec symbol;
+    symbol.units = {{1, 3, 2}, {1, 3, 2}, {0, 2, 2}};
+    symbol.pins = {{1, 0x01, "1", "A", 0, 1}, {2, 0x12, "2", "Y", 2, 1}};
+    const Bytes bitmap = support::BitmapRecord(symbol);
+    const core::LoadResult result = Load(
+        Write("all.s01", Concat({header, line1, junction, bitmap, note, box, dot, support::Record0x40(), line2})), true);
 
     EXPECT_TRUE(result.completed);
-    EXPECT_EQ(Kinds(mObjects),
-              (std::vector<std::string>{"Header", "LineData", "Junction", "Annotate", "DocBox", "Mod0x60", "LineData"}));
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData", "Junction", "Bitmap", "Annotate",
+                                                         "DocBox", "Mod0x60", "LineData"}));
     EXPECT_EQ(mSink.messages, QStringList{"0x40"});
     const Contents expected = {
-        {"Bitmap", header},
+        {"Bitmap", Concat({header, bitmap})},
         {"Junction", Concat({header, junction})},
         {"DocBox", Concat({header, box})},
         {"Line", Concat({header, line1, line2})},
@@ -219,6 +223,14 @@ TEST_F(LoaderTest, HeaderRestoresTheWindowColourAsPageColour)
     EXPECT_EQ(records::BackgroundColour, records::kWindowColour);
 }
 
+// A well-formed symbol whose pin count then claims far more pin blocks than follow.
+Bytes BitmapWithPinCount(std::uint8_t pinCount)
+{
+    Bytes record = support::BitmapRecord({});
+    record[49] = pinCount;
+    return record;
+}
+
 struct CutCase {
     const char* name;
     Bytes record;
@@ -256,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"AnnotateSecondBlock", support::AnnotateRecord(1, 2, 0, "long text here"), 16, "30"},
                       CutCase{"Unsupported", support::Record0x40(), 5, "40"},
                       CutCase{"DocBoxCountPastTheEnd", support::DocBoxRecord(1, 1, 9, 9, "ab\r\n", 3), 32, "50"},
-                      CutCase{"Mod0x60", support::Mod0x60Record(1, 2, 3), 8, "60"}),
+                      CutCase{"Mod0x60", support::Mod0x60Record(1, 2, 3), 8, "60"},
+                      CutCase{"BitmapFixedPart", support::BitmapRecord({}), 40, "70"},
+                      CutCase{"BitmapPictureArea", support::BitmapRecord({}), 64 + 16 + 32, "70"},
+                      CutCase{"BitmapCountsPastTheEnd", BitmapWithPinCount(200), 64 + 16 + 96, "70"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, ExportOfAPathWithoutExtensionFailsWithAFileError)
