@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
 namespace settings {
 
@@ -40,7 +41,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setChecked(true);
-    box->setGeometry(pos.x(), pos.y(), kCheckBoxWidth, kCheckBoxHeight);
+    // As wide as its caption needs, up to the designed width, so that it ends where its text
+    // ends and not beyond the window's right edge.
+    box->setGeometry(pos.x(), pos.y(), std::min(kCheckBoxWidth, box->sizeHint().width()), kCheckBoxHeight);
     return box;
 }
 

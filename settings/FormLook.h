@@ -42,7 +42,7 @@ constexpr int kCheckBoxHeight = 17;
 constexpr int kEditHeight = 24;
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QPoint pos);
-// A check box that starts checked.
+// A check box that starts checked, at most the designed width.
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, QPoint pos);
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
 // A label as wide and high as its caption.
