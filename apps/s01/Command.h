@@ -1,0 +1,27 @@
+#pragma once
+#include "CommandSpec.h"
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace s01 {
+
+// Thrown by a job that failed after its messages were shown: the command ends with
+// kExitJobFailed and prints nothing more.
+class JobFailed : public std::exception {
+public:
+    const char* what() const noexcept override { return "the job failed"; }
+};
+
+// One command of the batch command: what it takes, and the job it runs on a parsed command
+// line. `run` gives an exit status; it throws UsageError for arguments only the job can judge,
+// JobFailed when it failed and has said why, and the toolkit's errors when the job fails.
+struct Command {
+    CommandSpec spec;
+    std::function<int(const ParsedArguments&)> run;
+};
+
+// Every command, in the order the general help lists them.
+const std::vector<Command>& Commands();
+
+} // namespace s01

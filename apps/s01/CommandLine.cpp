@@ -1,0 +1,107 @@
+#include "CommandLine.h"
+#include "Command.h"
+#include "Console.h"
+#include "ExitCodes.h"
+#include "toolkit/Errors.h"
+
+namespace s01 {
+
+namespace {
+
+const QString kGeneralSynopsis = QStringLiteral("Usage: s01 COMMAND [ARGUMENTS...]\n"
+                                                "       s01 COMMAND --help\n"
+                                                "       s01 --help | --version\n");
+
+bool IsHelp(const QString& argument) { return argument == QStringLiteral("--help") || argument == QStringLiteral("-h"); }
+
+const Command* FindCommand(const QString& name)
+{
+    for (const Command& command : Commands()) {
+        if (command.spec.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+int BadGeneralUsage(const QString& problem)
+{
+    WriteStandardError(QStringLiteral("s01: %1\n%2Run 's01 --help' for the list of commands.\n").arg(problem, kGeneralSynopsis));
+    return kExitBadUsage;
+}
+
+int BadCommandUsage(const CommandSpec& spec, const QString& problem)
+{
+    WriteStandardError(QStringLiteral("s01 %1: %2\nUsage: %3\nRun 's01 %1 --help' for more.\n")
+                           .arg(spec.name, problem, Synopsis(spec)));
+    return kExitBadUsage;
+}
+
+int RunCommand(const Command& command, const QStringList& arguments)
+{
+    if (AsksForHelp(arguments)) {
+        WriteStandardOutput(HelpText(command.spec).toUtf8());
+        return kExitSuccess;
+    }
+    try {
+        return command.run(ParseArguments(command.spec, arguments));
+    } catch (const UsageError& error) {
+        return BadCommandUsage(command.spec, error.Message());
+    } catch (const JobFailed&) {
+        return kExitJobFailed;
+    }
+}
+
+int RunArguments(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return BadGeneralUsage(QStringLiteral("no command given"));
+    const QString& first = arguments.first();
+    if (IsHelp(first)) {
+        WriteStandardOutput(GeneralHelpText().toUtf8());
+        return kExitSuccess;
+    }
+    if (first == QStringLiteral("--version")) {
+        WriteStandardOutput(QStringLiteral("s01 %1\n").arg(QStringLiteral(S01_VERSION)).toUtf8());
+        return kExitSuccess;
+    }
+    const Command* command = FindCommand(first);
+    if (!command)
+        return BadGeneralUsage(QStringLiteral("unknown command '%1'").arg(first));
+    return RunCommand(*command, arguments.mid(1));
+}
+
+} // namespace
+
+QString GeneralHelpText()
+{
+    QString text = kGeneralSynopsis + QLatin1Char('\n');
+    text += Wrapped(QStringLiteral(
+        "Does the jobs of the s01 suite from the shell, without a window: splits, renders, lists and "
+        "extends .s01 drawings with the same code that the suite's windows run. It never asks a "
+        "question and needs no display: when QT_QPA_PLATFORM is not set it uses Qt's offscreen "
+        "platform. Messages that the windows show in a message box are printed on standard error, "
+        "one per line, with the same words."));
+    text += QStringLiteral("\nCommands:\n");
+    for (const Command& command : Commands())
+        text += TermAndDescription(command.spec.name, command.spec.summary);
+    text += QLatin1Char('\n') + Wrapped(QStringLiteral("Run 's01 COMMAND --help' for the arguments, options and examples "
+                                                       "of a command."));
+    text += QLatin1Char('\n') + Wrapped(QStringLiteral(
+        "Environment: S01_CONFIG_DIR names the directory of the viewer's settings file schematic.ini, "
+        "which 's01 render' reads unless --settings names another file; without it the file is looked "
+        "for beside the programs, then in $XDG_CONFIG_HOME (default ~/.config)."));
+    text += QLatin1Char('\n') + Wrapped(ExitStatusText());
+    return text;
+}
+
+int RunCommandLine(const QStringList& arguments)
+{
+    try {
+        return RunArguments(arguments);
+    } catch (...) {
+        tk::ShowCurrentException();
+        return kExitJobFailed;
+    }
+}
+
+} // namespace s01

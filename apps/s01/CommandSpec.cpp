@@ -1,0 +1,181 @@
+#include "CommandSpec.h"
+#include "ExitCodes.h"
+#include <QCommandLineParser>
+
+namespace s01 {
+
+namespace {
+
+constexpr int kLineWidth = 79;     // help lines fit a standard terminal
+constexpr int kTermColumn = 24;    // where the description of an argument or option starts
+constexpr int kTermIndent = 2;
+
+const QString kEndOfOptions = QStringLiteral("--");
+
+QString Dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString OptionTerm(const OptionSpec& option)
+{
+    QStringList dashed;
+    for (const QString& name : option.names)
+        dashed << Dashed(name);
+    QString term = dashed.join(QStringLiteral(", "));
+    if (!option.valueName.isEmpty())
+        term += QLatin1Char(' ') + option.valueName;
+    return term;
+}
+
+QString ArgumentTerm(const ArgumentSpec& argument)
+{
+    return argument.repeated ? argument.name + QStringLiteral("...") : argument.name;
+}
+
+} // namespace
+
+QString Wrapped(const QString& text, int indent)
+{
+    QStringList lines;
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    for (const QString& paragraph : paragraphs) {
+        if (!lines.isEmpty())
+            lines << QString();
+        QString line(indent, QLatin1Char(' '));
+        bool lineHasWord = false;
+        for (const QString& word : paragraph.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (lineHasWord && line.size() + 1 + word.size() > kLineWidth) {
+                lines << line;
+                line = QString(indent, QLatin1Char(' '));
+                lineHasWord = false;
+            }
+            line += (lineHasWord ? QStringLiteral(" ") : QString()) + word;
+            lineHasWord = true;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString TermAndDescription(const QString& term, const QString& description)
+{
+    QString head = QString(kTermIndent, QLatin1Char(' ')) + term;
+    if (head.size() + 1 > kTermColumn)
+        return head + QLatin1Char('\n') + Wrapped(description, kTermColumn);
+    return head.leftJustified(kTermColumn) + Wrapped(description, kTermColumn).mid(kTermColumn);
+}
+
+namespace {
+
+QCommandLineOption ParserOption(const OptionSpec& option)
+{
+    return option.valueName.isEmpty() ? QCommandLineOption(option.names, option.description)
+                                      : QCommandLineOption(option.names, option.description, option.valueName);
+}
+
+void CheckPositionalCount(const CommandSpec& spec, const QStringList& positional)
+{
+    const qsizetype wanted = static_cast<qsizetype>(spec.arguments.size());
+    const bool repeated = !spec.arguments.empty() && spec.arguments.back().repeated;
+    if (positional.size() < wanted) {
+        throw UsageError(QStringLiteral("missing argument %1")
+                             .arg(ArgumentTerm(spec.arguments[static_cast<std::size_t>(positional.size())])));
+    }
+    if (!repeated && positional.size() > wanted)
+        throw UsageError(QStringLiteral("unexpected argument '%1'").arg(positional[wanted]));
+}
+
+} // namespace
+
+QString ParsedArguments::Value(const QString& name) const
+{
+    const auto found = options.find(name);
+    return found == options.end() ? QString() : found->second;
+}
+
+bool AsksForHelp(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument == kEndOfOptions)
+            return false;
+        if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help"))
+            return true;
+    }
+    return false;
+}
+
+ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    for (const OptionSpec& option : spec.options)
+        parser.addOption(ParserOption(option));
+    // The parser skips its first item, the program.
+    if (!parser.parse(QStringList{QStringLiteral("s01")} + arguments)) {
+        QString message = parser.errorText();
+        message.chop(message.endsWith(QLatin1Char('.')) ? 1 : 0);
+        throw UsageError(message);
+    }
+
+    ParsedArguments parsed;
+    for (const OptionSpec& option : spec.options) {
+        const QString& name = option.names.first();
+        const QStringList values = parser.values(name);
+        const qsizetype timesGiven = option.valueName.isEmpty() ? (parser.isSet(name) ? 1 : 0) : values.size();
+        if (timesGiven > 1)
+            throw UsageError(QStringLiteral("option %1 given more than once").arg(Dashed(name)));
+        if (timesGiven == 1)
+            parsed.options[name] = option.valueName.isEmpty() ? QString() : values.first();
+        else if (option.required)
+            throw UsageError(QStringLiteral("missing option %1").arg(OptionTerm(option)));
+    }
+    parsed.positional = parser.positionalArguments();
+    CheckPositionalCount(spec, parsed.positional);
+    return parsed;
+}
+
+QString Synopsis(const CommandSpec& spec)
+{
+    QStringList parts{QStringLiteral("s01"), spec.name};
+    for (const ArgumentSpec& argument : spec.arguments)
+        parts << ArgumentTerm(argument);
+    for (const OptionSpec& option : spec.options) {
+        const QString term = Dashed(option.names.first()) +
+                             (option.valueName.isEmpty() ? QString() : QLatin1Char(' ') + option.valueName);
+        parts << (option.required ? term : QLatin1Char('[') + term + QLatin1Char(']'));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString ExitStatusText()
+{
+    return QStringLiteral("Exit status: %1 success, %2 the job failed (the reason is on standard error), "
+                          "%3 bad usage (the usage is on standard error).")
+        .arg(kExitSuccess)
+        .arg(kExitJobFailed)
+        .arg(kExitBadUsage);
+}
+
+QString HelpText(const CommandSpec& spec)
+{
+    QString text = QStringLiteral("Usage: %1\n\n").arg(Synopsis(spec));
+    text += Wrapped(spec.summary) + QLatin1Char('\n') + Wrapped(spec.description);
+    if (!spec.arguments.empty()) {
+        text += QStringLiteral("\nArguments:\n");
+        for (const ArgumentSpec& argument : spec.arguments)
+            text += TermAndDescription(ArgumentTerm(argument), argument.description);
+    }
+    text += QStringLiteral("\nOptions:\n");
+    for (const OptionSpec& option : spec.options)
+        text += TermAndDescription(OptionTerm(option), option.description);
+    text += TermAndDescription(QStringLiteral("-h, --help"), QStringLiteral("Show this help and exit."));
+    if (!spec.examples.isEmpty()) {
+        text += QStringLiteral("\nExamples:\n");
+        for (const QString& example : spec.examples)
+            text += QString(kTermIndent, QLatin1Char(' ')) + example + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n') + Wrapped(ExitStatusText());
+    return text;
+}
+
+} // namespace s01

@@ -1,0 +1,20 @@
+#include "Command.h"
+#include "DumpCommand.h"
+#include "ExportSymbolCommand.h"
+#include "InsertCommand.h"
+#include "LibraryEntryCommand.h"
+#include "PackCommand.h"
+#include "SplitCommand.h"
+#include "SymbolsCommand.h"
+
+namespace s01 {
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands{SplitCommand(),  DumpCommand(), SymbolsCommand(),
+                                               ExportSymbolCommand(), InsertCommand(), PackCommand(),
+                                               LibraryEntryCommand()};
+    return commands;
+}
+
+} // namespace s01

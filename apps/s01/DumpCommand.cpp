@@ -1,0 +1,49 @@
+#include "DumpCommand.h"
+#include "ExitCodes.h"
+#include "ImageOutput.h"
+#include "apps/recorddump/PreviewPainter.h"
+#include "apps/recorddump/RecordWalk.h"
+#include "toolkit/FileIO.h"
+
+namespace s01 {
+
+DumpJob DumpJobFrom(const ParsedArguments& arguments)
+{
+    return DumpJob{arguments.positional.first(), arguments.Value(QStringLiteral("o")),
+                   arguments.Value(QStringLiteral("preview"))};
+}
+
+int RunDump(const DumpJob& job)
+{
+    const recorddump::Listing listing = recorddump::WalkDrawing(tk::ReadWholeFile(job.drawing));
+    recorddump::WriteListing(job.csv.isEmpty() ? recorddump::ListingPath(job.drawing) : job.csv, listing);
+    if (!job.preview.isEmpty())
+        SaveImage(recorddump::RenderPreview(listing.figures), job.preview);
+    return kExitSuccess;
+}
+
+Command DumpCommand()
+{
+    CommandSpec spec;
+    spec.name = QStringLiteral("dump");
+    spec.summary = QStringLiteral("List the bitmap symbol heads of a drawing as CSV, as recorddump does.");
+    spec.description = QStringLiteral(
+        "Walks DRAWING in 16-byte blocks as recorddump does and writes its CSV listing: a heading line "
+        "naming the 15 columns (Des, Bmp X Y, A, Val, B/r Rows, B, Que1, Des X Y, Val X Y, Que2, C, Pins, "
+        "Que3, Pkg, Offset), then one line per bitmap record head in file order, each line ended by CR LF. Texts "
+        "are written as the Windows-1252 bytes of the records. An existing CSV file is replaced.");
+    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to list."), false}};
+    spec.options = {
+        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("CSV"),
+         QStringLiteral("Where the listing goes; default: beside the drawing, its extension replaced by \".csv\"."),
+         false},
+        {{QStringLiteral("preview")}, QStringLiteral("PNG"),
+         QStringLiteral("Also write recorddump's rough preview picture (1088 x 750, black background) as PNG."),
+         false},
+    };
+    spec.examples = {QStringLiteral("s01 dump board.s01                    # writes board.csv"),
+                     QStringLiteral("s01 dump board.s01 -o heads.csv --preview rough.png")};
+    return Command{spec, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); }};
+}
+
+} // namespace s01

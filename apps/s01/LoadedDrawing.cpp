@@ -1,0 +1,27 @@
+#include "LoadedDrawing.h"
+#include "Command.h"
+#include "core/Loader.h"
+#include "records/Bitmap.h"
+#include "records/Readers.h"
+
+namespace s01 {
+
+LoadedDrawing::LoadedDrawing(const QString& path)
+{
+    core::DialogMessageSink messages;
+    const core::LoadResult result = core::LoadDrawingFile(path, records::StandardReaders(), messages, mObjects);
+    if (!result.found || !result.completed)
+        throw JobFailed();
+}
+
+std::vector<const records::Bitmap*> LoadedDrawing::Symbols() const
+{
+    std::vector<const records::Bitmap*> symbols;
+    for (const auto& object : mObjects) {
+        if (object->IsKind("Bitmap"))
+            symbols.push_back(static_cast<const records::Bitmap*>(object.get()));
+    }
+    return symbols;
+}
+
+} // namespace s01
