@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QSize;
+
+namespace core { class ObjectList; }
+namespace tk { class Canvas; }
+
+// The one painter of every output of a drawing: the view, the print window, the preview (which
+// copies the view) and the batch command all draw through DrawAll.
+namespace schematic {
+
+// Asks every object, first to last, to draw itself on `canvas`; later objects draw over
+// earlier ones and nothing clears the canvas first.
+void DrawAll(const core::ObjectList& objects, tk::Canvas& canvas);
+
+// A white canvas of `pageSize` with the whole drawing on it.
+tk::Canvas RenderToCanvas(const core::ObjectList& objects, QSize pageSize);
+
+// Puts `canvas` on one landscape page of `device`, scaled to fit with its proportions kept,
+// from the top-left corner of the printable area. Throws tk::Error when the device cannot start.
+void PaintOnPage(const tk::Canvas& canvas, QPagedPaintDevice& device);
+// Prints `canvas` on one landscape page of `printer` with the job title `jobTitle`.
+void PrintCanvas(const tk::Canvas& canvas, QPrinter& printer, const QString& jobTitle);
+// Writes `canvas` as a one-page landscape PDF titled `title`, whole or not at all (a file
+// already there keeps its content on failure). Throws tk::FileError.
+void WritePdf(const tk::Canvas& canvas, const QString& path, const QString& title);
+
+} // namespace schematic

@@ -1,0 +1,151 @@
+// The view side of the main window: painting, hover, click, page size, colour and font.
+#include "DrawingRender.h"
+#include "Preview.h"
+#include "SchematicWin.h"
+#include "core/ObjectList.h"
+#include "records/Bitmap.h"
+#include "records/Header.h"
+#include "records/debugBmp.h"
+#include "toolkit/Cp1252.h"
+#include "toolkit/Errors.h"
+#include "toolkit/Services.h"
+#include <QAction>
+
+namespace schematic {
+
+namespace {
+
+constexpr int kDegreesPerQuarterTurn = 90;
+
+QString YesNo(bool flag) { return flag ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+// A hit includes all four edges of the rectangle.
+bool Hits(const core::Rect& rect, int x, int y)
+{
+    return rect.left <= x && rect.top <= y && x <= rect.right && y <= rect.bottom;
+}
+
+} // namespace
+
+void TForm1::Repaint()
+{
+    if (mPaintQueued)
+        return;
+    mPaintQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mPaintQueued = false;
+            tk::Guarded([this] { FormPaint(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::FormPaint()
+{
+    DrawAll(Image1->canvas());
+    Image1->Changed();
+    if (mPreview) {
+        RefreshPreview(Image1->canvas(), mPreview->Image1->canvas());
+        mPreview->Image1->Changed();
+    }
+}
+
+void TForm1::DrawAll(tk::Canvas& canvas)
+{
+    if (mObjectList)
+        schematic::DrawAll(*mObjectList, canvas);
+}
+
+void TForm1::SizeCanvasToPage(int index)
+{
+    // A page index outside the table keeps the current size.
+    if (const std::optional<QSize> size = records::GetPageSize(index))
+        Image1->SetCanvasSize(size->width(), size->height());
+    Repaint();
+}
+
+void TForm1::CollectBitmaps()
+{
+    mBitmaps.clear();
+    if (!mObjectList)
+        return;
+    for (const auto& object : *mObjectList) {
+        if (object->IsKind("Bitmap"))
+            mBitmaps.push_back(static_cast<records::Bitmap*>(object.get()));
+    }
+}
+
+void TForm1::FormMouseMove(int x, int y)
+{
+    // Of overlapping symbols the one earliest in the file wins.
+    HoverBitmap = nullptr;
+    for (records::Bitmap* symbol : mBitmaps) {
+        core::Rect extent;
+        if (symbol->Extent(extent) && Hits(extent, x, y)) {
+            HoverBitmap = symbol;
+            break;
+        }
+    }
+    ShowHover(HoverBitmap);
+}
+
+void TForm1::ShowHover(const records::Bitmap* symbol)
+{
+    if (!symbol) {
+        for (int panel : {pnName, pnValue, pnPackage, pnAngle, pnHFlip, pnVFlip})
+            StatusBar1->SetPanelText(panel, QString());
+        return;
+    }
+    StatusBar1->SetPanelText(pnName, tk::FromCp1252(symbol->DesignationText()));
+    StatusBar1->SetPanelText(pnValue, tk::FromCp1252(symbol->PackageText()));
+    StatusBar1->SetPanelText(pnPackage, tk::FromCp1252(symbol->ValueText()));
+    StatusBar1->SetPanelText(pnAngle, QString::number(symbol->Angle() * kDegreesPerQuarterTurn));
+    StatusBar1->SetPanelText(pnHFlip, YesNo(symbol->IsHFlipped()));
+    StatusBar1->SetPanelText(pnVFlip, YesNo(symbol->IsVFlipped()));
+}
+
+void TForm1::Image1Click()
+{
+    if (!HoverBitmap)
+        tk::Services().ShowMessage(QStringLiteral("Please click over a bitmap"));
+    else if (mWindows.frmBmpDebug)
+        mWindows.frmBmpDebug->Inspect(*HoverBitmap);
+}
+
+void TForm1::miViewPageClick(QAction* item)
+{
+    QString caption = item->text();
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    if (mark >= 0)
+        caption.remove(mark, 1);
+    const QSize size = records::SetPageByName(caption);
+    Image1->SetCanvasSize(size.width(), size.height());
+    Repaint();
+}
+
+void TForm1::miBackgroundClick()
+{
+    if (const std::optional<tk::Colour> colour = tk::Services().ChooseColour(records::BackgroundColour)) {
+        records::BackgroundColour = *colour;
+        Repaint();
+    }
+}
+
+void TForm1::miRepaintClick() { Repaint(); }
+
+void TForm1::miFontClick()
+{
+    // Either button: the canvas font takes what the dialog holds, which a cancel leaves as it was.
+    if (const std::optional<tk::Font> font = tk::Services().ChooseFont(mCanvasFont))
+        mCanvasFont = *font;
+    Repaint();
+}
+
+void TForm1::que1Click()
+{
+    const QRect frame = frameGeometry();
+    tk::Services().ShowMessage(QStringLiteral("%1, %2").arg(frame.width()).arg(frame.height()));
+}
+
+} // namespace schematic

@@ -1,0 +1,175 @@
+#pragma once
+#include "settings/MainWindowLink.h"
+#include "toolkit/App.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Dorlak.h"
+#include "toolkit/ImageWidget.h"
+#include "toolkit/StatusBar.h"
+#include <QMainWindow>
+#include <QPrinter>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QScrollArea;
+
+namespace core { class ObjectList; }
+namespace records {
+class Bitmap;
+class TfrmBmpDebug;
+} // namespace records
+
+namespace schematic {
+
+class TfrmHelp;
+class TfrmNorvPrint;
+class TfrmPreview;
+class TRecentFiles;
+
+// The windows of the application that the main window reaches; they are made after it.
+struct AppWindows {
+    QWidget* frmLineData = nullptr;
+    QWidget* frmJunction = nullptr;
+    QWidget* frmDocBox = nullptr;
+    QWidget* frmAnnotate = nullptr;
+    QWidget* frmBitmap = nullptr;
+    records::TfrmBmpDebug* frmBmpDebug = nullptr;
+    TfrmNorvPrint* frmNorvPrint = nullptr;
+};
+
+// The viewer's main window: the drawing on a page-sized canvas in a scroll box, the symbol under
+// the mouse in the status bar, and the menus of files, view, object settings and help.
+class TForm1 : public QMainWindow, public settings::MainWindowLink {
+    Q_OBJECT
+public:
+    // Status bar panels: a label, then the value it names.
+    enum Panel { pnName = 1, pnValue = 3, pnPackage = 5, pnAngle = 7, pnHFlip = 9, pnVFlip = 11 };
+
+    // `arguments` is the command line without the program; `settingsPath` the settings file.
+    explicit TForm1(QStringList arguments = tk::App::Arguments(), QString settingsPath = tk::App::SettingsPath());
+    ~TForm1() override;
+
+    void SetWindows(const AppWindows& windows) { mWindows = windows; }
+
+    // Start-up and end (first showing, closing).
+    void FormShow();
+    void FormClose();
+    // True once --help asked the program to end.
+    bool EndRequested() const { return mEndRequested; }
+
+    // Files.
+    void OpenWithDialog();
+    void LoadDrawing(const QString& path);
+    void CloseDrawing();
+    void RecentFileChosen(TRecentFiles* sender);
+    void miFileOpenClick();
+    void miFilePrintClick();
+    void miFilePrintSetupClick();
+    void miFileExitClick();
+
+    // View.
+    void FormPaint();
+    void DrawAll(tk::Canvas& canvas);
+    void SizeCanvasToPage(int index);
+    void FormMouseMove(int x, int y);
+    void Image1Click();
+    void miViewPageClick(QAction* item);
+    void miBackgroundClick();
+    void miRepaintClick();
+    void miFontClick();
+    void que1Click();
+
+    // Objects and Help.
+    void miBitmapClick();
+    void miDocBoxClick();
+    void miAnnotateClick();
+    void miLineDataClick();
+    void miJunctionClick();
+    void Help2Click();
+
+    // settings::MainWindowLink: a repaint request and the pen of the window's own canvas.
+    void Repaint() override;
+    tk::Pen CurrentPen() const override { return mCanvasPen; }
+
+    // State.
+    const core::ObjectList* ObjectList() const { return mObjectList.get(); }
+    QString CurrentFile;
+    bool ExportMode = false;
+    records::Bitmap* HoverBitmap = nullptr;
+    const tk::Font& CanvasFont() const { return mCanvasFont; }
+    QPrinter& Printer() { return mPrinter; }
+    TRecentFiles* RecentFiles() const { return mRecentFiles.get(); }
+    TfrmHelp* frmHelp() const { return mHelp; }
+    TfrmPreview* frmPreview() const { return mPreview.get(); }
+    // The client area below the menu: scroll box and status bar.
+    QSize ClientSize() const;
+
+    // Components.
+    QScrollArea* ScrollBox1;
+    tk::TImage* Image1;
+    tk::TStatusBar* StatusBar1;
+    tk::TDorlak Dorlak1;
+    QMenu* miFile;
+    QAction* miFileOpen;
+    QMenu* miFileList;
+    QAction* miFilePrint;
+    QAction* miFilePrintSetup;
+    QAction* miFileExit;
+    QMenu* miView;
+    QAction* miFont;
+    QAction* miRepaint;
+    QAction* miBackground;
+    QMenu* miViewPage;
+    std::vector<QAction*> miViewPageItems; // A0 to A4, then A to E
+    QMenu* miObjects;
+    QAction* miBitmap;
+    QAction* miDocBox;
+    QAction* miAnnotate;
+    QAction* miLineData;
+    QAction* miJunction;
+    QAction* que1;
+    QMenu* miHelp;
+    QAction* Help2;
+    QAction* About1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildClientArea();
+    // Runs a handler under the general error display.
+    template <class Handler>
+    void Connect(QAction* item, Handler handler);
+    void ShowSettingsWindow(QWidget* window);
+    void ReplacePreview(QSize pageSize);
+    void RequestEnd();
+    void HandleCommandLine();
+    void FitToWorkArea();
+    void SetClientSize(QSize client);
+    void ShowHover(const records::Bitmap* symbol);
+    void CollectBitmaps();
+
+    QStringList mArguments;
+    QString mSettingsPath;
+    QString mSection = QStringLiteral("Main");
+    QString mKey = QStringLiteral("File");
+    QString mOpenDir;                             // the Open dialog's initial directory
+    AppWindows mWindows;
+    std::unique_ptr<TRecentFiles> mRecentFiles;
+    std::unique_ptr<core::ObjectList> mObjectList; // from the first showing to closing
+    std::vector<records::Bitmap*> mBitmaps;       // the Bitmap objects of the list, in file order
+    std::unique_ptr<TfrmPreview> mPreview;
+    TfrmHelp* mHelp = nullptr;                    // owned by the window, made at the first showing
+    QPrinter mPrinter;
+    tk::Font mCanvasFont;
+    tk::Pen mCanvasPen;
+    bool mShown = false;
+    bool mPaintQueued = false;
+    bool mEndRequested = false;
+};
+
+} // namespace schematic

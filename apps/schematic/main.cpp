@@ -1,0 +1,17 @@
+// The viewer: opens .s01 drawings, shows them, inspects their symbols, prints and splits them.
+#include "Startup.h"
+#include "toolkit/App.h"
+#include "toolkit/Errors.h"
+
+int main(int argc, char** argv)
+{
+    tk::Application application(argc, argv);
+    try {
+        schematic::SchematicApp app;
+        return app.Run();
+    } catch (...) {
+        // A window that cannot be made (a damaged setting) ends the program with its message.
+        tk::ShowCurrentException();
+        return 1;
+    }
+}
