@@ -1,0 +1,32 @@
+// make-samples DIR: writes the demo drawing demo.s01 and the sample pictures into DIR.
+#include "DemoDrawing.h"
+#include "DemoPictures.h"
+#include "toolkit/Errors.h"
+#include "toolkit/FileIO.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-samples DIRECTORY\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv); // fonts for the logo picture
+    const QString directory = QString::fromLocal8Bit(argv[1]);
+    try {
+        if (!QDir().mkpath(directory))
+            throw tk::FileError(QStringLiteral("Cannot create directory \"%1\".").arg(directory));
+        const support::Bytes demo = samples::DemoDrawing();
+        tk::WriteFileAtomically(QDir(directory).filePath(QStringLiteral("demo.s01")),
+                                QByteArray(reinterpret_cast<const char*>(demo.data()), static_cast<qsizetype>(demo.size())));
+        samples::WriteDemoPictures(directory);
+    } catch (const tk::Error& error) {
+        std::fprintf(stderr, "make-samples: %s\n", qPrintable(error.Message()));
+        return 1;
+    }
+    return 0;
+}
