@@ -17,6 +17,7 @@ constexpr int kBottomLabelInset = 18; // numbers along the bottom edge, from the
 constexpr int kLeftLabelX = 6;        // letters along the left edge
 constexpr int kRightLabelInset = 15;  // letters along the right edge, from the right
 constexpr char kFirstZoneLetter = 'A';
+constexpr std::size_t kPageCodeOffset = 1; // the signed page code behind the type byte
 
 QSize gPageSize;
 std::function<void(QSize)> gReplacePreview;
@@ -78,7 +79,7 @@ Header::Header(core::ByteCursor& cursor, HeaderMode mode) : mBytes(TakeFixed<kRe
         gReplacePreview(gPageSize);
 }
 
-int Header::PageCode() const { return core::ReadS8(&mBytes[1]); }
+int Header::PageCode() const { return core::ReadS8(&mBytes[kPageCodeOffset]); }
 
 int Header::PageIndex() const { return PageCode() + 1; }
 

@@ -7,7 +7,6 @@
 namespace samples {
 namespace {
 
-constexpr int kPixelsPerUnit = 10; // bodies are 10 x k + 1 pixels
 constexpr char kInk = '#';
 constexpr char kPaper = '.';
 

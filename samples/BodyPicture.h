@@ -5,6 +5,8 @@
 
 namespace samples {
 
+constexpr int kPixelsPerUnit = 10; // bodies are 10 x k + 1 pixels, pins every 10 pixels
+
 // A symbol body picture of 10 x w + 1 by 10 x h + 1 pixels, drawn pixel by pixel and stored
 // the way a Bitmap record keeps it.
 class BodyPicture {

@@ -1,12 +1,11 @@
 #include "SheetBuilder.h"
+#include "BodyPicture.h"
 #include "records/SymbolGeometry.h"
 
 #include <stdexcept>
 
 namespace samples {
 namespace {
-
-constexpr int kPixelsPerUnit = 10;
 
 std::uint16_t Coordinate(int value)
 {
