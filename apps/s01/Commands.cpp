@@ -4,6 +4,7 @@
 #include "InsertCommand.h"
 #include "LibraryEntryCommand.h"
 #include "PackCommand.h"
+#include "RenderCommand.h"
 #include "SplitCommand.h"
 #include "SymbolsCommand.h"
 
@@ -11,7 +12,7 @@ namespace s01 {
 
 const std::vector<Command>& Commands()
 {
-    static const std::vector<Command> commands{SplitCommand(),  DumpCommand(), SymbolsCommand(),
+    static const std::vector<Command> commands{SplitCommand(), RenderCommand(), DumpCommand(), SymbolsCommand(),
                                                ExportSymbolCommand(), InsertCommand(), PackCommand(),
                                                LibraryEntryCommand()};
     return commands;

@@ -12,6 +12,7 @@ LoadedDrawing::LoadedDrawing(const QString& path)
     const core::LoadResult result = core::LoadDrawingFile(path, records::StandardReaders(), messages, mObjects);
     if (!result.found || !result.completed)
         throw JobFailed();
+    mPageIndex = result.pageIndex;
 }
 
 std::vector<const records::Bitmap*> LoadedDrawing::Symbols() const

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ObjectList.h"
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace records { class Bitmap; }
@@ -16,11 +17,14 @@ public:
     explicit LoadedDrawing(const QString& path);
 
     const core::ObjectList& Objects() const { return mObjects; }
+    // The page index of the last header read, if the drawing has one.
+    std::optional<int> PageIndex() const { return mPageIndex; }
     // The bitmap symbols, in file order.
     std::vector<const records::Bitmap*> Symbols() const;
 
 private:
     core::ObjectList mObjects;
+    std::optional<int> mPageIndex;
 };
 
 } // namespace s01

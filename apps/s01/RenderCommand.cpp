@@ -1,0 +1,159 @@
+#include "RenderCommand.h"
+#include "ExitCodes.h"
+#include "ImageOutput.h"
+#include "LoadedDrawing.h"
+#include "apps/schematic/DrawingRender.h"
+#include "apps/schematic/Preview.h"
+#include "apps/schematic/SettingsWindows.h"
+#include "records/Header.h"
+#include "toolkit/App.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FileIO.h"
+#include "toolkit/Services.h"
+#include <QColor>
+#include <QRegularExpression>
+
+namespace s01 {
+
+namespace {
+
+const QString kViewerProgram = QStringLiteral("schematic"); // whose settings file is the default
+const QString kPngSuffix = QStringLiteral(".png");
+const QString kPdfSuffix = QStringLiteral(".pdf");
+
+tk::Colour ParseBackground(const QString& text)
+{
+    static const QRegularExpression rrggbb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!rrggbb.match(text).hasMatch())
+        throw UsageError(QStringLiteral("the background must be written #RRGGBB, not '%1'").arg(text));
+    return tk::FromQRgb(QColor::fromString(text).rgb());
+}
+
+QString CheckedPage(const QString& name)
+{
+    if (!records::PageNames().contains(name, Qt::CaseInsensitive)) {
+        throw UsageError(QStringLiteral("unknown page '%1'; the pages are %2")
+                             .arg(name, records::PageNames().join(QStringLiteral(", "))));
+    }
+    return name;
+}
+
+// Every page header read replaces the preview by a new, blank one of half the page size, as
+// long as this lives.
+class PreviewReplacement {
+public:
+    PreviewReplacement()
+    {
+        records::SetPreviewReplacement([this](QSize page) { mPreview.emplace(page.width() / 2, page.height() / 2); });
+    }
+    ~PreviewReplacement() { records::SetPreviewReplacement({}); }
+    PreviewReplacement(const PreviewReplacement&) = delete;
+    PreviewReplacement& operator=(const PreviewReplacement&) = delete;
+
+    std::optional<tk::Canvas>& Preview() { return mPreview; }
+
+private:
+    std::optional<tk::Canvas> mPreview;
+};
+
+// The canvas size the viewer ends up with: the page of the drawing's last header, then the
+// page chosen by name. Empty when neither gives one.
+QSize CanvasSize(const LoadedDrawing& drawing, const std::optional<QString>& page)
+{
+    if (page)
+        return records::SetPageByName(*page);
+    if (drawing.PageIndex())
+        return records::GetPageSize(*drawing.PageIndex()).value_or(QSize());
+    return QSize();
+}
+
+} // namespace
+
+RenderJob RenderJobFrom(const ParsedArguments& arguments)
+{
+    RenderJob job;
+    job.drawing = arguments.positional.first();
+    job.output = arguments.Value(QStringLiteral("o"));
+    if (!job.output.endsWith(kPngSuffix, Qt::CaseInsensitive) && !job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
+        throw UsageError(QStringLiteral("the output must end in .png or .pdf, not '%1'").arg(job.output));
+    if (arguments.Has(QStringLiteral("page")))
+        job.page = CheckedPage(arguments.Value(QStringLiteral("page")));
+    if (arguments.Has(QStringLiteral("background")))
+        job.background = ParseBackground(arguments.Value(QStringLiteral("background")));
+    job.settings = arguments.Has(QStringLiteral("settings")) ? arguments.Value(QStringLiteral("settings"))
+                                                             : tk::App::SettingsPath(kViewerProgram);
+    job.preview = arguments.Value(QStringLiteral("preview"));
+    return job;
+}
+
+int RunRender(const RenderJob& job)
+{
+    const schematic::SettingsWindows settingsWindows(job.settings);
+    PreviewReplacement previewWindow;
+    const LoadedDrawing drawing(job.drawing);
+    const QSize canvasSize = CanvasSize(drawing, job.page);
+    if (canvasSize.isEmpty()) {
+        tk::Services().ShowMessage(QStringLiteral("'%1' has no page header that gives a page size: choose one with --page").arg(job.drawing));
+        return kExitJobFailed;
+    }
+    std::optional<tk::Canvas>& preview = previewWindow.Preview();
+    if (!job.preview.isEmpty() && !preview) {
+        tk::Services().ShowMessage(QStringLiteral("'%1' has no page header, so there is no preview").arg(job.drawing));
+        return kExitJobFailed;
+    }
+    if (job.background)
+        records::BackgroundColour = *job.background;
+
+    const tk::Canvas canvas = schematic::RenderToCanvas(drawing.Objects(), canvasSize);
+    if (job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
+        schematic::WritePdf(canvas, job.output, tk::ExtractFileName(job.drawing));
+    else
+        SaveImage(canvas.Image(), job.output);
+    if (!job.preview.isEmpty()) {
+        schematic::RefreshPreview(canvas, *preview);
+        SaveImage(preview->Image(), job.preview);
+    }
+    return kExitSuccess;
+}
+
+Command RenderCommand()
+{
+    CommandSpec spec;
+    spec.name = QStringLiteral("render");
+    spec.summary = QStringLiteral("Paint a drawing to PNG or PDF as the viewer paints it.");
+    spec.description = QStringLiteral(
+        "Loads DRAWING as the viewer does, with the viewer's drawing settings (pens, fonts, colours, "
+        "visibility) read from its settings file, applies View > Page NAME and then View > Background "
+        "when given, and paints the drawing once as the viewer paints its canvas: on a white canvas of "
+        "the page size, every record in file order.\n\n"
+        "OUT ending in .png receives the canvas image, page size. OUT ending in .pdf receives what File "
+        "> Print produces: one landscape page with the canvas scaled to fit, titled with the drawing's "
+        "file name. --preview also writes the viewer's half-size preview image after that one paint.\n\n"
+        "A missing drawing prints \"File 'DRAWING' not found\"; a record of an unknown type prints its "
+        "file offset and \"Type XX\"; either way nothing is written and the exit status is 1. A drawing "
+        "without a page header needs --page.");
+    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to paint."), false}};
+    spec.options = {
+        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
+         QStringLiteral("The picture to write, ending in .png or .pdf; replaced whole."), true},
+        {{QStringLiteral("page")}, QStringLiteral("NAME"),
+         QStringLiteral("The page size by name, as View > Page: A4, A3, A2, A1, A0, B, C, D or E (also "
+                        "Page_0 and Page_6, 800 x 600), in any letter case."),
+         false},
+        {{QStringLiteral("background")}, QStringLiteral("#RRGGBB"),
+         QStringLiteral("The page colour inside the frame, as View > Background; default white."), false},
+        {{QStringLiteral("settings")}, QStringLiteral("INI"),
+         QStringLiteral("The settings file to draw with; a file that does not exist gives every default. "
+                        "Default: the viewer's own schematic.ini, in $S01_CONFIG_DIR when set, else beside "
+                        "the programs, else in $XDG_CONFIG_HOME (~/.config)."),
+         false},
+        {{QStringLiteral("preview")}, QStringLiteral("PNG"),
+         QStringLiteral("Also write the half-size preview picture; needs a page header in the drawing."), false},
+    };
+    spec.examples = {QStringLiteral("s01 render board.s01 -o board.png"),
+                     QStringLiteral("s01 render board.s01 -o board.pdf --page A3 --background '#FFFFE0'"),
+                     QStringLiteral("s01 render board.s01 -o board.png --settings plain.ini --preview half.png")};
+    return Command{spec, [](const ParsedArguments& arguments) { return RunRender(RenderJobFrom(arguments)); }};
+}
+
+} // namespace s01

@@ -1,0 +1,26 @@
+#pragma once
+#include "Command.h"
+#include "toolkit/Colour.h"
+#include <optional>
+
+namespace s01 {
+
+// `s01 render DRAWING -o OUT [--page NAME] [--background #RRGGBB] [--settings INI] [--preview PNG]`.
+struct RenderJob {
+    QString drawing;
+    QString output;                        // ends in ".png" or ".pdf"
+    std::optional<QString> page;           // a name of the page table
+    std::optional<tk::Colour> background;
+    QString settings;                      // the settings file the settings windows read
+    QString preview;                       // empty: no preview picture
+};
+
+// Throws UsageError for an output that is neither PNG nor PDF, an unknown page name and a
+// colour not written #RRGGBB. Without --settings, the viewer's own settings file.
+RenderJob RenderJobFrom(const ParsedArguments& arguments);
+// Loads the drawing as the viewer does, with its settings windows made hidden, applies the
+// page and background, paints it once and writes the canvas (and the half-size preview).
+int RunRender(const RenderJob& job);
+Command RenderCommand();
+
+} // namespace s01
