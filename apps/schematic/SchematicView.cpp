@@ -71,8 +71,9 @@ void TForm1::CollectBitmaps()
     if (!mObjectList)
         return;
     for (const auto& object : *mObjectList) {
-        if (object->IsKind("Bitmap"))
-            mBitmaps.push_back(static_cast<records::Bitmap*>(object.get()));
+        core::Rect extent;
+        if (object->IsKind("Bitmap") && object->Extent(extent))
+            mBitmaps.push_back({extent, static_cast<records::Bitmap*>(object.get())});
     }
 }
 
@@ -80,10 +81,9 @@ void TForm1::FormMouseMove(int x, int y)
 {
     // Of overlapping symbols the one earliest in the file wins.
     HoverBitmap = nullptr;
-    for (records::Bitmap* symbol : mBitmaps) {
-        core::Rect extent;
-        if (symbol->Extent(extent) && Hits(extent, x, y)) {
-            HoverBitmap = symbol;
+    for (const BitmapEntry& entry : mBitmaps) {
+        if (Hits(entry.extent, x, y)) {
+            HoverBitmap = entry.symbol;
             break;
         }
     }

@@ -174,6 +174,8 @@ void TForm1::BuildClientArea()
 
     StatusBar1 = new tk::TStatusBar(kPanelWidths, kStatusBarHeight, client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // Panels past the window's right edge are cut off; they never keep the window wide.
+    StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int i = 0; i < kPanelLabels.size(); ++i)
         StatusBar1->SetPanelText(2 * i, kPanelLabels[i]);
     layout->addWidget(StatusBar1);

@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/MainWindowLink.h"
+#include "core/NorvexObject.h"
 #include "toolkit/App.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Dorlak.h"
@@ -161,7 +162,12 @@ private:
     AppWindows mWindows;
     std::unique_ptr<TRecentFiles> mRecentFiles;
     std::unique_ptr<core::ObjectList> mObjectList; // from the first showing to closing
-    std::vector<records::Bitmap*> mBitmaps;       // the Bitmap objects of the list, in file order
+    // The Bitmap objects of the list in file order, with their rectangles (fixed once read).
+    struct BitmapEntry {
+        core::Rect extent;
+        records::Bitmap* symbol;
+    };
+    std::vector<BitmapEntry> mBitmaps;
     std::unique_ptr<TfrmPreview> mPreview;
     TfrmHelp* mHelp = nullptr;                    // owned by the window, made at the first showing
     QPrinter mPrinter;

@@ -13,6 +13,7 @@ public:
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
 
+    QString Dir() const { return mDir.path(); }
     QString Path(const QString& name) const { return mDir.filePath(name); }
 
 private:

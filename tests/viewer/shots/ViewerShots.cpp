@@ -10,6 +10,7 @@
 #include "toolkit/App.h"
 #include "toolkit/Services.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString drawing = QString::fromLocal8Bit(argv[2]);
+    const QString drawing = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     const std::string symbolName = argc > 3 ? argv[3] : "";
     QTemporaryDir workDir; // the inspector's table goes here
     QDir::setCurrent(workDir.path());
