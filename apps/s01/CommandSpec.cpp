@@ -112,8 +112,11 @@ ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& argum
         parser.addOption(ParserOption(option));
     // The parser skips its first item, the program.
     if (!parser.parse(QStringList{QStringLiteral("s01")} + arguments)) {
+        // Qt's sentence ("Unknown option 'x'.") in the form of the other usage errors.
         QString message = parser.errorText();
         message.chop(message.endsWith(QLatin1Char('.')) ? 1 : 0);
+        if (!message.isEmpty())
+            message[0] = message[0].toLower();
         throw UsageError(message);
     }
 
