@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -73,7 +72,7 @@ TForm1::TForm1(QStringList arguments, QString settingsPath)
     SetClientSize(kClientSize);
 
     mRecentFiles = std::make_unique<TRecentFiles>(miFileList, mSettingsPath);
-    mRecentFiles->OnClick = [this](TRecentFiles* sender) { RecentFileChosen(sender); };
+    mRecentFiles->OnClick = [this](TRecentFiles* sender) { tk::Guarded([this, sender] { RecentFileChosen(sender); }); };
     mOpenDir = tk::App::ExeDir();
     const tk::IniFile ini(mSettingsPath);
     if (ini.SectionExists(mSection))

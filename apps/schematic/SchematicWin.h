@@ -170,7 +170,7 @@ private:
     std::vector<BitmapEntry> mBitmaps;
     std::unique_ptr<TfrmPreview> mPreview;
     TfrmHelp* mHelp = nullptr;                    // owned by the window, made at the first showing
-    QPrinter mPrinter;
+    QPrinter mPrinter{QPrinter::HighResolution};
     tk::Font mCanvasFont;
     tk::Pen mCanvasPen;
     bool mShown = false;
