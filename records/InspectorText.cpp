@@ -22,10 +22,10 @@ std::string Decimal(int value) { return std::to_string(value); }
 // Body size in grid units: a body of 10 k + 1 pixels is k units.
 int GridUnits(int pixels) { return (pixels - 1) / kGridPixels; }
 
-std::string Formatted(const char* format, int first, int second, int third)
+std::string Formatted(const char* format, int first, int second)
 {
     char line[64];
-    std::snprintf(line, sizeof line, format, first, second, third);
+    std::snprintf(line, sizeof line, format, first, second);
     return line;
 }
 
@@ -88,7 +88,7 @@ std::string LibraryText(const Bitmap& symbol)
     const int w = GridUnits(box.Width());
     const int h = GridUnits(box.Height());
     std::vector<std::string> lines = {Quoted(symbol.DesignationText()), Quoted(symbol.ValueText()),
-                                      Formatted("%d %d %d", w, h, 1), "PARTS", Formatted("%d %d %d", 1, w, h)};
+                                      Formatted("%d %d 1", w, h), "PARTS", Formatted("1 %d %d", w, h)};
     symbol.ListPins(lines);
     lines.emplace_back();
     lines.emplace_back("BITMAP");
