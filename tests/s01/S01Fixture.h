@@ -112,8 +112,9 @@ inline ::testing::AssertionResult SameImage(const QImage& expected, const QImage
             const QRgb want = expected.pixel(x, y) & RGB_MASK;
             const QRgb got = actual.pixel(x, y) & RGB_MASK;
             if (want != got) {
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got
-                                                     << ", expected 0x" << want;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is 0x" << QString::number(got, 16).toStdString()
+                       << ", expected 0x" << QString::number(want, 16).toStdString();
             }
         }
     }
