@@ -4,6 +4,27 @@
 
 namespace s01 {
 
+namespace {
+
+// Passes the messages on to the dialog service and notes that one was shown: a drawing that
+// opens with a message has a last record cut short, and symbols appended after it would be
+// read as part of that record.
+class NoticingSink : public core::MessageSink {
+public:
+    void Message(const QString& text) override
+    {
+        mShown = true;
+        mDialogs.Message(text);
+    }
+    bool Shown() const { return mShown; }
+
+private:
+    core::DialogMessageSink mDialogs;
+    bool mShown = false;
+};
+
+} // namespace
+
 InsertJob InsertJobFrom(const ParsedArguments& arguments)
 {
     return InsertJob{arguments.positional.first(), arguments.positional.mid(1), arguments.Value(QStringLiteral("o"))};
@@ -11,9 +32,9 @@ InsertJob InsertJobFrom(const ParsedArguments& arguments)
 
 int RunInsert(const InsertJob& job)
 {
-    core::DialogMessageSink messages;
+    NoticingSink messages;
     symbolinsert::DrawingImage drawing;
-    if (!symbolinsert::OpenDrawing(job.drawing, drawing, messages))
+    if (!symbolinsert::OpenDrawing(job.drawing, drawing, messages) || messages.Shown())
         return kExitJobFailed;
     for (const QString& picture : job.pictures) {
         if (!symbolinsert::InsertSymbol(drawing, picture, messages))
@@ -34,9 +55,10 @@ Command InsertCommand()
         "NewBitmap, value NameMe, package BITMAP, no pins, every pixel whose colour differs from the "
         "top-left pixel's taken as ink. The drawing's own bytes are kept exactly. The result is written "
         "to OUT, which may be DRAWING itself, and replaces it whole.\n\n"
-        "A missing drawing prints \"File 'DRAWING' not found\"; a missing picture prints \"An unspecified "
-        "error occurred\"; a file that is not a picture prints which file it is. In each case the exit "
-        "status is 1 and OUT is not written.");
+        "A missing drawing prints \"File 'DRAWING' not found\"; a drawing whose last record runs past its "
+        "end prints where that record starts; a missing picture prints \"An unspecified error occurred\"; "
+        "a file that is not a picture prints which file it is. In each case the exit status is 1 and OUT is "
+        "not written.");
     spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to extend."), false},
                       {QStringLiteral("PICTURE"), QStringLiteral("A picture file (BMP or any format Qt reads)."), true}};
     spec.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),

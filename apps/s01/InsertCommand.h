@@ -11,8 +11,8 @@ struct InsertJob {
 };
 
 InsertJob InsertJobFrom(const ParsedArguments& arguments);
-// symbolinsert's Open, one Insert per picture and Save As OUT. OUT is written only when every
-// picture became a symbol.
+// symbolinsert's Open, one Insert per picture and Save As OUT. OUT is written only when the
+// drawing opened whole and every picture became a symbol.
 int RunInsert(const InsertJob& job);
 Command InsertCommand();
 

@@ -92,6 +92,20 @@ TEST_F(Insert, AFileThatIsNoPictureIsNamedAndNothingIsWritten)
     EXPECT_EQ(support::ReadFile(drawing), original);
 }
 
+TEST_F(Insert, ADrawingWhoseLastRecordIsCutShortGetsNoSymbols)
+{
+    const Bytes symbol = support::BitmapRecord(support::BitmapSpec{});
+    const Bytes cutShort = Concat({support::HeaderRecord(0), Bytes(symbol.begin(), symbol.begin() + 80)});
+    const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"), cutShort);
+    const QString picture = SavePicture(QStringLiteral("p.bmp"), Picture(11, 11));
+
+    const Outcome outcome = Run({QStringLiteral("insert"), drawing, picture, QStringLiteral("-o"), drawing});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "Record at offset 16 (0x0000000000000010), Type 70, runs past the end of the file; "
+                           "its bytes are kept unread\n");
+    EXPECT_EQ(support::ReadFile(drawing), cutShort);
+}
+
 TEST_F(Insert, AMissingDrawingIsNotFound)
 {
     const QString missing = Path(QStringLiteral("missing.s01"));
