@@ -12,8 +12,6 @@ const QString kGeneralSynopsis = QStringLiteral("Usage: s01 COMMAND [ARGUMENTS..
                                                 "       s01 COMMAND --help\n"
                                                 "       s01 --help | --version\n");
 
-bool IsHelp(const QString& argument) { return argument == QStringLiteral("--help") || argument == QStringLiteral("-h"); }
-
 const Command* FindCommand(const QString& name)
 {
     for (const Command& command : Commands()) {
@@ -56,7 +54,7 @@ int RunArguments(const QStringList& arguments)
     if (arguments.isEmpty())
         return BadGeneralUsage(QStringLiteral("no command given"));
     const QString& first = arguments.first();
-    if (IsHelp(first)) {
+    if (IsHelpOption(first)) {
         WriteStandardOutput(GeneralHelpText().toUtf8());
         return kExitSuccess;
     }
@@ -89,7 +87,8 @@ QString GeneralHelpText()
     text += QLatin1Char('\n') + Wrapped(QStringLiteral(
         "Environment: S01_CONFIG_DIR names the directory of the viewer's settings file schematic.ini, "
         "which 's01 render' reads unless --settings names another file; without it the file is looked "
-        "for beside the programs, then in $XDG_CONFIG_HOME (default ~/.config)."));
+        "for beside the programs, then in $XDG_CONFIG_HOME (default ~/.config). Qt's own diagnostics are kept "
+        "off standard error; QT_LOGGING_RULES (for instance \"*.warning=true\") shows them again."));
     text += QLatin1Char('\n') + Wrapped(ExitStatusText());
     return text;
 }

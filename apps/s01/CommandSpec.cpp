@@ -94,12 +94,17 @@ QString ParsedArguments::Value(const QString& name) const
     return found == options.end() ? QString() : found->second;
 }
 
+bool IsHelpOption(const QString& argument)
+{
+    return argument == QStringLiteral("-h") || argument == QStringLiteral("--help");
+}
+
 bool AsksForHelp(const QStringList& arguments)
 {
     for (const QString& argument : arguments) {
         if (argument == kEndOfOptions)
             return false;
-        if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help"))
+        if (IsHelpOption(argument))
             return true;
     }
     return false;

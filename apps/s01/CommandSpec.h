@@ -58,10 +58,13 @@ private:
 // number of positional arguments. "--" ends the options.
 ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& arguments);
 
+// True for -h and --help.
+bool IsHelpOption(const QString& argument);
 // True when `arguments` ask for help (-h or --help before any "--").
 bool AsksForHelp(const QStringList& arguments);
 
-// "s01 NAME [options] ARGUMENTS": the synopsis line of a command.
+// "s01 NAME ARGUMENTS -o OUT [--option VALUE]": the synopsis line of a command, required options
+// bare and the others in brackets.
 QString Synopsis(const CommandSpec& spec);
 // The sentence on exit statuses that every help ends with.
 QString ExitStatusText();
