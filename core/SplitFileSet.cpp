@@ -1,5 +1,6 @@
 #include "SplitFileSet.h"
 #include "toolkit/Errors.h"
+#include "toolkit/FileIO.h"
 
 namespace core {
 
@@ -23,11 +24,8 @@ void SplitFileSet::Write(SplitFile file, std::span<const std::uint8_t> bytes)
 
 void SplitFileSet::Close()
 {
-    for (SplitFile file : kSplitFileOrder) {
-        QSaveFile& target = *mFiles[static_cast<std::size_t>(file)];
-        if (!target.commit())
-            throw tk::FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(target.fileName(), target.errorString()));
-    }
+    for (SplitFile file : kSplitFileOrder)
+        tk::CommitSaveFile(*mFiles[static_cast<std::size_t>(file)]);
 }
 
 } // namespace core

@@ -3,8 +3,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace tk {
+
+namespace {
+
+// A file that cannot be written is named by its full path: a relative name (a table written
+// into the current directory) would not tell the user where.
+QString Shown(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+QString CannotCreate(const QString& path, const QFileDevice& file)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(Shown(path), file.errorString());
+}
+
+// Qt gives no reason for a write cut short (a full device), so the message takes the system's,
+// which errno still holds right after the failing call.
+QString CannotWrite(const QString& path)
+{
+    return QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+} // namespace
 
 bool FileExists(const QString& path)
 {
@@ -30,28 +52,38 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         // A device or pipe is never replaced by a rename: write to it directly.
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly))
-            throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, device.errorString()));
+            throw FileError(CannotCreate(path, device));
         if (device.write(bytes) != bytes.size() || !device.flush())
-            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, device.errorString()));
+            throw FileError(CannotWrite(path));
         return;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(CannotCreate(path, file));
+    if (file.write(bytes) != bytes.size())
+        throw FileError(CannotWrite(path));
+    CommitSaveFile(file);
+}
+
+void CommitSaveFile(QSaveFile& file)
+{
+    if (!file.flush())
+        throw FileError(CannotWrite(file.fileName()));
+    if (!file.commit())
+        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(file.fileName()), file.errorString()));
 }
 
 void AppendToFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(Shown(path), file.errorString()));
     const qint64 sizeBefore = file.size();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.resize(sizeBefore); // take back a partial entry
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason));
+        const QString message = CannotWrite(path);
+        if (!file.isSequential())
+            file.resize(sizeBefore); // take back a partial entry
+        throw FileError(message);
     }
 }
 

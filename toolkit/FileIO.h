@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 namespace tk {
 
 bool FileExists(const QString& path);
@@ -10,6 +12,10 @@ QByteArray ReadWholeFile(const QString& path);
 // Writes the file whole or not at all (temporary file beside it, then rename); an existing
 // file keeps its old content on failure. Throws FileError.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Puts a written QSaveFile in place of its target. Flushes first and checks the flush: a flush
+// that fails inside QSaveFile::commit() goes unreported (Qt 6.4) and would put a cut-short file
+// in place when the device fills up. Throws FileError; the target then keeps its old content.
+void CommitSaveFile(QSaveFile& file);
 // Appends in one write, creating the file when missing. Throws FileError.
 void AppendToFile(const QString& path, const QByteArray& bytes);
 
