@@ -1,0 +1,280 @@
+#include "SavedFiles.h"
+#include "apps/monopack/Unit1.h"
+#include "apps/picturesource/Unit1.h"
+#include "apps/recorddump/Unit1.h"
+#include "apps/symbolinsert/Unit1.h"
+#include "core/Loader.h"
+#include "records/Bitmap.h"
+#include "records/Readers.h"
+#include "records/debugBmp.h"
+#include "settings/JunctionWin.h"
+#include "tests/support/RecordBuilder.h"
+#include "toolkit/Errors.h"
+#include "toolkit/FileIO.h"
+#include "toolkit/LabeledEdit.h"
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+
+namespace reliability {
+
+namespace {
+
+constexpr int kPictureSide = 30; // enlarged to 31 x 31: a body of 3 x 3 grid units
+
+QString ParentOf(const QString& path) { return QFileInfo(path).path(); }
+
+// A drawing with a record of every kind that goes to a split file, so that each split file
+// grows past the old content of a file that is kept.
+support::Bytes EveryKindDrawing()
+{
+    support::BitmapSpec symbol;
+    symbol.pins = {{1, 0, "1", "IN", 0, 1}};
+    return support::Concat({support::HeaderRecord(1), support::LineRecord(1, 2, 30, 2, 1), support::JunctionRecord(4, 4),
+                            support::AnnotateRecord(5, 40, 0, "text"), support::DocBoxRecord(0, 0, 50, 20, "box\r"),
+                            support::BitmapRecord(symbol)});
+}
+
+std::unique_ptr<records::Bitmap> InspectedSymbol()
+{
+    support::BitmapSpec spec;
+    spec.designation = "U3";
+    spec.pictureArea = support::PictureBytes(31, 21, {"###"});
+    const support::Bytes bytes = support::BitmapRecord(spec);
+    core::ByteCursor cursor(bytes);
+    return std::make_unique<records::Bitmap>(cursor);
+}
+
+// Runs `handler` as the application runs an event handler: what escapes it is shown by the
+// general error display.
+template <class Handler>
+void AsEventHandler(Handler&& handler)
+{
+    tk::Guarded(std::forward<Handler>(handler));
+}
+
+// The Junction window's Save: the settings file named at start-up.
+class SettingsFile final : public SavedFile {
+public:
+    explicit SettingsFile(Scene& scene) : SavedFile(scene, QStringLiteral("schematic.ini")) {}
+    void Save(const QString& target) override
+    {
+        settings::TfrmJunction window(target);
+        AsEventHandler([&] { window.btnSaveClick(); });
+    }
+};
+
+// The split files of a load in export mode: the drawing "<dir>/drawing.s01" splits into
+// "<dir>/drawing/", and the target is its "Line.s01".
+class SplitFiles final : public SavedFile {
+public:
+    explicit SplitFiles(Scene& scene) : SavedFile(scene, QStringLiteral("drawing/Line.s01")) {}
+    QString Target(Fault) const override { return mScene.Path(mFileName); }
+    void Prepare(const QString& target) override { support::WriteFile(Drawing(target), EveryKindDrawing()); }
+    void Save(const QString& target) override
+    {
+        AsEventHandler([&] {
+            core::ObjectList objects;
+            core::DialogMessageSink messages;
+            core::LoadOptions split;
+            split.exportMode = true;
+            core::LoadDrawingFile(Drawing(target), records::StandardReaders(), messages, objects, split);
+        });
+    }
+    QString NamedInError(const QString& target) const override { return ParentOf(target); }
+    QStringList KeptFiles(const QString& target) const override
+    {
+        QStringList files;
+        for (core::SplitFile file : core::kSplitFileOrder)
+            files.append(core::SplitFilePath(ParentOf(target), file));
+        return files;
+    }
+
+private:
+    static QString Drawing(const QString& target) { return ParentOf(target) + QStringLiteral(".s01"); }
+};
+
+// The inspector's CSV table, written when it is destroyed, into the current directory under
+// the main window's caption.
+class InspectorTable final : public SavedFile {
+public:
+    explicit InspectorTable(Scene& scene) : SavedFile(scene, QStringLiteral("drawing.csv")), mSymbol(InspectedSymbol()) {}
+    QString Target(Fault fault) const override
+    {
+        return fault == Fault::ProcDirectory ? QStringLiteral("/proc/") + mFileName : SavedFile::Target(fault);
+    }
+    void Save(const QString& target) override
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(ParentOf(target));
+        {
+            QWidget mainForm;
+            mainForm.setWindowTitle(tk::ChangeFileExt(tk::ExtractFileName(target), QStringLiteral(".s01")));
+            records::TfrmBmpDebug inspector(&mainForm);
+            inspector.LoadSymbol(*mSymbol);
+            inspector.btnOk->click();
+        }
+        QDir::setCurrent(previous);
+    }
+
+private:
+    std::unique_ptr<records::Bitmap> mSymbol;
+};
+
+// The inspector's Export: the symbol as library text, to a file the user picks.
+class InspectorExport final : public SavedFile {
+public:
+    explicit InspectorExport(Scene& scene) : SavedFile(scene, QStringLiteral("symbol.txt")), mSymbol(InspectedSymbol())
+    {
+        mInspector.LoadSymbol(*mSymbol);
+    }
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.saveAnswers.push_back(target);
+        mScene.dialogs.yesNoAnswers.push_back(true); // overwrite an existing file
+        mInspector.btnExport->click();
+    }
+
+private:
+    std::unique_ptr<records::Bitmap> mSymbol;
+    records::TfrmBmpDebug mInspector{nullptr};
+};
+
+// recorddump's listing, written beside the drawing it opens.
+class RecordListing final : public SavedFile {
+public:
+    explicit RecordListing(Scene& scene) : SavedFile(scene, QStringLiteral("listing.csv")) {}
+    // /proc/version is a readable file in a directory that cannot be written.
+    QString Target(Fault fault) const override
+    {
+        return fault == Fault::ProcDirectory ? QStringLiteral("/proc/version.csv") : SavedFile::Target(fault);
+    }
+    void Prepare(const QString& target) override
+    {
+        if (!tk::FileExists(Drawing(target)))
+            support::WriteFile(Drawing(target), EveryKindDrawing());
+    }
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.openAnswers.push_back(Drawing(target));
+        mWindow.btnOpen->click();
+    }
+
+private:
+    // The drawing beside the listing: the listing's name without extension when such a file
+    // exists, else with ".s01".
+    static QString Drawing(const QString& target)
+    {
+        const QString bare = tk::ChangeFileExt(target, QString());
+        return tk::FileExists(bare) ? bare : bare + QStringLiteral(".s01");
+    }
+
+    recorddump::TForm1 mWindow;
+};
+
+// symbolinsert's Save As after a symbol was inserted.
+class InsertedDrawing final : public SavedFile {
+public:
+    explicit InsertedDrawing(Scene& scene) : SavedFile(scene, QStringLiteral("inserted.s01"))
+    {
+        mScene.dialogs.openAnswers.push_back(mScene.picture);
+        mWindow.miInsertBitmap->trigger();
+    }
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.saveAnswers.push_back(target);
+        mWindow.miFileSaveAs->trigger();
+    }
+
+private:
+    symbolinsert::TForm1 mWindow;
+};
+
+// monopack's packed picture.
+class PackedFile final : public SavedFile {
+public:
+    explicit PackedFile(Scene& scene) : SavedFile(scene, QStringLiteral("packed.bin")) {}
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.openAnswers.push_back(mScene.picture);
+        mScene.dialogs.saveAnswers.push_back(target);
+        mWindow.Button1->click();
+    }
+
+private:
+    monopack::TForm1 mWindow;
+};
+
+// picturesource's entry, appended to a library file.
+class LibraryEntry final : public SavedFile {
+public:
+    explicit LibraryEntry(Scene& scene) : SavedFile(scene, QStringLiteral("library.txt"))
+    {
+        mScene.dialogs.openAnswers.push_back(mScene.picture);
+        mWindow.btnImport->click();
+        mWindow.leName->setText(QStringLiteral("R1"));
+        mWindow.lePackage->setText(QStringLiteral("0805"));
+    }
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.saveAnswers.push_back(target);
+        mWindow.btnLibrary->click();
+    }
+
+private:
+    picturesource::TForm1 mWindow;
+};
+
+template <class File>
+std::unique_ptr<SavedFile> Make(Scene& scene)
+{
+    return std::make_unique<File>(scene);
+}
+
+} // namespace
+
+Scene::Scene() : picture(dir.filePath(QStringLiteral("picture.bmp")))
+{
+    QImage image(kPictureSide, kPictureSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int i = 0; i < kPictureSide; ++i)
+        image.setPixel(i, i, qRgb(0, 0, 0));
+    if (!image.save(picture, "BMP"))
+        throw std::runtime_error("cannot save the test picture");
+}
+
+QString SavedFile::Target(Fault fault) const
+{
+    switch (fault) {
+    case Fault::ProcDirectory:
+        return QStringLiteral("/proc/") + mFileName;
+    case Fault::FileAsDirectory:
+        return mScene.Path(QStringLiteral("plain/") + mFileName);
+    case Fault::FullDevice:
+        return QString::fromLatin1(kFullDevice);
+    case Fault::DirectoryInPlace:
+    case Fault::DeviceFillsUp:
+        break;
+    }
+    return mScene.Path(mFileName);
+}
+
+const std::vector<SavedFileKind>& SavedFileKinds()
+{
+    using enum Fault;
+    static const std::vector<SavedFileKind> kinds = {
+        // A settings file is read before it is written: a device in its place is left out.
+        {"SettingsFile", {ProcDirectory, FileAsDirectory, DirectoryInPlace, DeviceFillsUp}, Make<SettingsFile>},
+        {"SplitFiles", {FileAsDirectory, DirectoryInPlace, DeviceFillsUp}, Make<SplitFiles>},
+        {"InspectorTable", {ProcDirectory, DirectoryInPlace, DeviceFillsUp}, Make<InspectorTable>},
+        {"InspectorExport", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<InspectorExport>},
+        {"RecordListing", {ProcDirectory, DirectoryInPlace, DeviceFillsUp}, Make<RecordListing>},
+        {"InsertedDrawing", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<InsertedDrawing>},
+        {"PackedFile", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<PackedFile>},
+        {"LibraryEntry", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<LibraryEntry>},
+    };
+    return kinds;
+}
+
+} // namespace reliability
