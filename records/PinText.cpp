@@ -1,11 +1,27 @@
 #include "PinText.h"
 #include "toolkit/Canvas.h"
+#include <QHash>
 
 namespace records {
 
 namespace {
 constexpr char kPartSeparator = '/';
 constexpr unsigned char kMarkBit = 0x80;
+// Text images kept for reuse: pin numbers and names repeat across a drawing's symbols.
+constexpr qsizetype kTextImageCacheLimit = 4096;
+
+QImage RenderTextImage(const QString& text, const tk::Font& font, bool turned);
+
+QString TextImageKey(const QString& text, const tk::Font& font, bool turned)
+{
+    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5%6%7")
+        .arg(text, font.name)
+        .arg(font.size)
+        .arg(font.colour)
+        .arg(font.bold)
+        .arg(font.italic)
+        .arg(turned);
+}
 } // namespace
 
 std::string PinNameText(std::string_view storedName)
@@ -30,6 +46,19 @@ std::string PinNameText(std::string_view storedName)
 
 QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned)
 {
+    static QHash<QString, QImage> cache;
+    const QString key = TextImageKey(text, font, turned);
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    if (cache.size() >= kTextImageCacheLimit)
+        cache.clear();
+    return *cache.insert(key, RenderTextImage(text, font, turned));
+}
+
+namespace {
+
+QImage RenderTextImage(const QString& text, const tk::Font& font, bool turned)
+{
     tk::Canvas measure;
     measure.font = font;
     tk::Canvas canvas(measure.TextWidth(text), measure.TextHeight(text));
@@ -51,5 +80,7 @@ QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned)
     }
     return upright;
 }
+
+} // namespace
 
 } // namespace records

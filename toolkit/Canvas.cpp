@@ -197,12 +197,21 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     }
 }
 
+const Canvas::ResolvedFont& Canvas::Resolved() const
+{
+    if (!mResolved || !(mResolved->font == font)) {
+        const QFont qfont = font.ToQFont();
+        mResolved.emplace(ResolvedFont{font, qfont, QFontMetrics(qfont)});
+    }
+    return *mResolved;
+}
+
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QFont qfont = font.ToQFont();
-    const QFontMetrics metrics(qfont);
+    const QFont& qfont = Resolved().qfont;
+    const QFontMetrics& metrics = Resolved().metrics;
     if (brush.style == BrushStyle::Solid)
         FillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.height());
     QPainter painter(&mImage);
@@ -214,13 +223,13 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 int Canvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(font.ToQFont()).horizontalAdvance(text);
+    return Resolved().metrics.horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString& text) const
 {
     (void)text; // every line of one font has the font's height
-    return QFontMetrics(font.ToQFont()).height();
+    return Resolved().metrics.height();
 }
 
 Colour Canvas::Pixel(int x, int y) const

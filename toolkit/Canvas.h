@@ -1,6 +1,8 @@
 #pragma once
 #include "Colour.h"
 #include "Font.h"
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -69,7 +71,16 @@ public:
     QImage& Image() { return mImage; }
 
 private:
+    // The Qt font and metrics of `font`, made again only when the font changes.
+    struct ResolvedFont {
+        Font font;
+        QFont qfont;
+        QFontMetrics metrics;
+    };
+    const ResolvedFont& Resolved() const;
     void DrawSegment(QPoint from, QPoint to, int& patternPhase);
+
+    mutable std::optional<ResolvedFont> mResolved;
 
     QImage mImage;
     QPoint mPenPos;

@@ -11,31 +11,31 @@ namespace recorddump {
 
 // A LineData segment; `kind` chooses colour and pen style.
 struct LineFigure {
-    std::uint16_t x1, y1, x2, y2;
-    std::uint8_t kind;
+    std::uint16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint8_t kind = 0;
 };
 
 // A Junction dot.
 struct DotFigure {
-    std::uint16_t x, y;
+    std::uint16_t x = 0, y = 0;
 };
 
 // An Annotate text, its bottom-left corner 10 pixels right of (x, y).
 struct AnnotateFigure {
-    std::uint16_t x, y;
-    int pointSize;
+    std::uint16_t x = 0, y = 0;
+    int pointSize = 0;
     std::string text;
 };
 
 // A DocBox rectangle with the text lines drawn inside it, top to bottom.
 struct DocBoxFigure {
-    std::uint16_t x1, y1, x2, y2;
+    std::uint16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::vector<std::string> lines;
 };
 
 // A Bitmap head's designation or value text, its bottom-left corner at (x, y).
 struct SymbolTextFigure {
-    std::uint16_t x, y;
+    std::uint16_t x = 0, y = 0;
     std::string text;
 };
 
