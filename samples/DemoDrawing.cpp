@@ -39,7 +39,7 @@ void PowerSection(SheetBuilder& sheet)
 {
     const auto j1 = Place(PinHeader5(), {"J1", 1, {80, 180}, orientation::kMirror, {40, 164}, {40, 246}});
     const auto u4 = Place(Regulator(), {"U4", 1, {120, 70}, 0, {120, 52}, {146, 52}});
-    const auto r2 = Place(Resistor("10k"), {"R2", 1, {200, 90}, 0, {216, 100}, {216, 112}});
+    const auto r2 = Place(Resistor("10k"), {"R2", 1, {200, 90}, 0, {216, 100}, {216, 122}});
     sheet.Symbol(j1);
     sheet.Symbol(u4);
     sheet.Symbol(r2);
@@ -72,11 +72,11 @@ void PowerSection(SheetBuilder& sheet)
 void DividerSection(SheetBuilder& sheet)
 {
     const auto u3 = Place(SingleInverter(), {"U3", 1, {240, 230}, orientation::kHalfTurn | orientation::kMirror,
-                                             {238, 236}, {238, 248}});
+                                             {238, 236}, {238, 258}});
     sheet.Symbol(u3);
     const Part flipFlops = DualFlipFlop();
-    const auto u1a = Place(flipFlops, {"U1", 1, {340, 200}, 0, {394, 172}, {394, 186}});
-    const auto u1b = Place(flipFlops, {"U1", 2, {540, 200}, 0, {594, 172}, {594, 186}});
+    const auto u1a = Place(flipFlops, {"U1", 1, {340, 200}, 0, {394, 172}, {394, 194}});
+    const auto u1b = Place(flipFlops, {"U1", 2, {540, 200}, 0, {594, 172}, {594, 194}});
     sheet.Symbol(u1a);
     sheet.Symbol(u1b);
 
@@ -118,7 +118,7 @@ void DividerSection(SheetBuilder& sheet)
     const auto r1 = Place(Resistor("330R"), {"R1", 1, {790, 230}, orientation::kQuarterAnticlockwise, {796, 188},
                                              {796, 234}});
     const auto d1 = Place(Led(), {"D1", 1, {850, 250}, orientation::kQuarterClockwise | orientation::kMirror,
-                                  {878, 248}, {878, 260}});
+                                  {878, 248}, {878, 270}});
     sheet.Symbol(r1);
     sheet.Symbol(d1);
     const QPoint drive = End(u2a, nand::kOut), r1In = End(r1, kTwoPinFirst), r1Out = End(r1, kTwoPinSecond);
@@ -133,9 +133,9 @@ void DividerSection(SheetBuilder& sheet)
 void UnusedGates(SheetBuilder& sheet)
 {
     const Part gates = QuadNand();
-    const auto u2b = Place(gates, {"U2", 2, {320, 500}, orientation::kQuarterAnticlockwise, {366, 478}, {366, 490}});
-    const auto u2c = Place(gates, {"U2", 3, {500, 500}, orientation::kHalfTurn, {460, 506}, {460, 518}});
-    const auto u2d = Place(gates, {"U2", 4, {680, 460}, orientation::kQuarterClockwise, {596, 470}, {596, 482}});
+    const auto u2b = Place(gates, {"U2", 2, {320, 500}, orientation::kQuarterAnticlockwise, {366, 478}, {366, 500}});
+    const auto u2c = Place(gates, {"U2", 3, {500, 500}, orientation::kHalfTurn, {460, 506}, {460, 528}});
+    const auto u2d = Place(gates, {"U2", 4, {680, 460}, orientation::kQuarterClockwise, {596, 470}, {596, 492}});
     sheet.Symbol(u2b);
     sheet.Symbol(u2c);
     sheet.Symbol(u2d);
@@ -165,7 +165,7 @@ void UnusedGates(SheetBuilder& sheet)
 
 void SupplySection(SheetBuilder& sheet)
 {
-    const auto c1 = Place(Capacitor("100n"), {"C1", 1, {950, 300}, 0, {976, 300}, {976, 312}});
+    const auto c1 = Place(Capacitor("100n"), {"C1", 1, {950, 300}, 0, {976, 300}, {976, 322}});
     sheet.Symbol(c1);
     const QPoint top = End(c1, kTwoPinFirst), bottom = End(c1, kTwoPinSecond);
     sheet.Wire({top, {top.x(), kVccY}}, kPower);
