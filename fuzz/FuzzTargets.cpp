@@ -13,6 +13,7 @@ constexpr std::array kTargets{
     Target{"settings_file", ReadSettingsFile},
     Target{"comma_text", SplitCommaText},
     Target{"record_texts", ExtractRecordTexts},
+    Target{"picture", BuildFromPicture},
 };
 } // namespace
 

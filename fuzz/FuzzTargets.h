@@ -41,6 +41,9 @@ void ReadSettingsFile(Input input);
 void SplitCommaText(Input input);
 // The text extraction of the Annotate and DocBox readers.
 void ExtractRecordTexts(Input input);
+// A picture file: loading it, packing it, its library entry, and a symbol built from it whose
+// record reads back as the same symbol.
+void BuildFromPicture(Input input);
 
 // A target by name, as the fuzz build and the tests call it.
 struct Target {

@@ -1,4 +1,6 @@
 #include "Seeds.h"
+#include <QBuffer>
+#include <QImage>
 #include <string>
 
 using namespace std::string_literals;
@@ -106,6 +108,27 @@ std::vector<Bytes> CommaTextSeeds()
             AsBytes("one\ntwo words\n\"quoted\"\n\n,comma"), AsBytes("\"unclosed, text")};
 }
 
+// A picture with a diagonal of ink, saved in `format` with `pixelFormat`.
+Bytes PictureFile(int width, int height, QImage::Format pixelFormat, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int i = 0; i < std::min(width, height); ++i)
+        image.setPixel(i, i, qRgb(0, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(pixelFormat).save(&buffer, format);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+std::vector<Bytes> PictureSeeds()
+{
+    return {PictureFile(31, 21, QImage::Format_Mono, "BMP"), PictureFile(12, 9, QImage::Format_Indexed8, "BMP"),
+            PictureFile(1, 1, QImage::Format_RGB888, "BMP"), PictureFile(20, 33, QImage::Format_RGB32, "BMP"),
+            PictureFile(11, 11, QImage::Format_RGB32, "PNG")};
+}
+
 } // namespace
 
 std::vector<support::Bytes> SeedsFor(std::string_view target)
@@ -120,6 +143,8 @@ std::vector<support::Bytes> SeedsFor(std::string_view target)
         return SettingsSeeds();
     if (target == "comma_text")
         return CommaTextSeeds();
+    if (target == "picture")
+        return PictureSeeds();
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include "toolkit/LabeledEdit.h"
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 
@@ -46,22 +47,15 @@ std::unique_ptr<records::Bitmap> InspectedSymbol()
     return std::make_unique<records::Bitmap>(cursor);
 }
 
-// Runs `handler` as the application runs an event handler: what escapes it is shown by the
-// general error display.
-template <class Handler>
-void AsEventHandler(Handler&& handler)
-{
-    tk::Guarded(std::forward<Handler>(handler));
-}
-
-// The Junction window's Save: the settings file named at start-up.
+// The Junction window's Save: the settings file named at start-up. Handlers called directly run
+// under tk::Guarded, as the application runs every event handler.
 class SettingsFile final : public SavedFile {
 public:
     explicit SettingsFile(Scene& scene) : SavedFile(scene, QStringLiteral("schematic.ini")) {}
     void Save(const QString& target) override
     {
         settings::TfrmJunction window(target);
-        AsEventHandler([&] { window.btnSaveClick(); });
+        tk::Guarded([&] { window.btnSaveClick(); });
     }
 };
 
@@ -74,7 +68,7 @@ public:
     void Prepare(const QString& target) override { support::WriteFile(Drawing(target), EveryKindDrawing()); }
     void Save(const QString& target) override
     {
-        AsEventHandler([&] {
+        tk::Guarded([&] {
             core::ObjectList objects;
             core::DialogMessageSink messages;
             core::LoadOptions split;

@@ -5,6 +5,7 @@
 #include "SavedFiles.h"
 #include "toolkit/FileIO.h"
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace reliability {
