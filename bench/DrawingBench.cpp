@@ -2,44 +2,14 @@
 #include "LargeDrawing.h"
 #include "core/Loader.h"
 #include "core/ObjectList.h"
-#include "records/DrawSettings.h"
+#include "apps/schematic/SettingsWindows.h"
 #include "records/Header.h"
 #include "records/Readers.h"
-#include "toolkit/App.h"
 #include "toolkit/Canvas.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Default settings as a fresh start has them, without any window.
-class DefaultSettings final : public records::LineDataQuery,
-                              public records::JunctionQuery,
-                              public records::DocBoxQuery,
-                              public records::AnnotateQuery,
-                              public records::BitmapQuery {
-public:
-    tk::Pen GetLinePen(int lineType) const override { return {tk::clBlack, tk::psSolid, std::max(1, lineType)}; }
-    int GetDiameter() const override { return 3; }
-    tk::Colour GetJunctionColour() const override { return tk::clBlack; }
-    tk::Pen GetTypePen(int lineType) const override { return GetLinePen(lineType); }
-    void ApplyFont(tk::Font& font, int sizeIndex) const override
-    {
-        constexpr int kSizes[] = {6, 8, 10, 16, 19};
-        if (sizeIndex >= 0 && sizeIndex < 5)
-            font = tk::Font{"Arial Narrow", kSizes[sizeIndex], tk::clBlack};
-    }
-    bool IsVisible() const override { return true; }
-    bool MasterVisible() const override { return true; }
-    bool DesigVisible() const override { return true; }
-    bool ValueVisible() const override { return true; }
-    bool PinNumVisible() const override { return true; }
-    bool PinStrVisible() const override { return true; }
-    tk::Font DesigFont() const override { return {"Arial Narrow", 16, tk::clBlack}; }
-    tk::Font ValueFont() const override { return {"Arial Narrow", 16, tk::clBlack}; }
-    tk::Font PinNumFont() const override { return {"Small Fonts", 6, tk::clWindowText}; }
-    tk::Font PinStrFont() const override { return {"MS Sans Serif", 8, tk::clWindowText}; }
-};
 
 class SilentSink final : public core::MessageSink {
 public:
@@ -76,12 +46,9 @@ BENCHMARK(BM_LoadDrawing)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_PaintDrawing(benchmark::State& state)
 {
-    DefaultSettings settings;
-    records::frmLineData = &settings;
-    records::frmJunction = &settings;
-    records::frmDocBox = &settings;
-    records::frmAnnotate = &settings;
-    records::frmBitmap = &settings;
+    // The viewer's settings windows on a settings file that does not exist: every default.
+    QTemporaryDir settingsDir;
+    const schematic::SettingsWindows settings(settingsDir.filePath(QStringLiteral("schematic.ini")));
     core::ObjectList objects;
     LoadInto(objects, DrawingFile(static_cast<int>(state.range(0))));
     tk::Canvas canvas(records::PageSize().width(), records::PageSize().height());
@@ -91,22 +58,7 @@ void BM_PaintDrawing(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    records::frmLineData = nullptr;
-    records::frmJunction = nullptr;
-    records::frmDocBox = nullptr;
-    records::frmAnnotate = nullptr;
-    records::frmBitmap = nullptr;
 }
 BENCHMARK(BM_PaintDrawing)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    tk::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -61,13 +61,3 @@ void BM_HoverMove(benchmark::State& state)
 BENCHMARK(BM_HoverMove)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    tk::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
