@@ -24,27 +24,27 @@ support::BitmapSpec SymbolSpec(int index, std::uint16_t x, std::uint16_t y)
     rows.front().assign(static_cast<std::size_t>(w), '#');
     rows.back().assign(static_cast<std::size_t>(w), '#');
 
-    support::BitmapSpec spec;
-    spec.designation = "U" + std::to_string(index + 1);
-    spec.value = "74HC" + std::to_string(index % 1000);
-    spec.package = "SO16";
-    spec.posX = x;
-    spec.posY = y;
-    spec.orientation = kOrientations[index % std::size(kOrientations)];
-    spec.desigX = static_cast<std::uint16_t>(x + 5);
-    spec.desigY = static_cast<std::uint16_t>(y - 15);
-    spec.valueX = static_cast<std::uint16_t>(x + 5);
-    spec.valueY = static_cast<std::uint16_t>(y + 10 * heightUnits + 5);
-    spec.units = {support::UnitSpec{1, static_cast<std::uint8_t>(widthUnits), static_cast<std::uint8_t>(heightUnits)}};
-    spec.pinStyle = static_cast<std::uint8_t>(index % 5);
-    spec.pins = {
+    support::BitmapSpec fields;
+    fields.designation = "U" + std::to_string(index + 1);
+    fields.value = "74HC" + std::to_string(index % 1000);
+    fields.package = "SO16";
+    fields.posX = x;
+    fields.posY = y;
+    fields.orientation = kOrientations[index % std::size(kOrientations)];
+    fields.desigX = static_cast<std::uint16_t>(x + 5);
+    fields.desigY = static_cast<std::uint16_t>(y - 15);
+    fields.valueX = static_cast<std::uint16_t>(x + 5);
+    fields.valueY = static_cast<std::uint16_t>(y + 10 * heightUnits + 5);
+    fields.units = {support::UnitSpec{1, static_cast<std::uint8_t>(widthUnits), static_cast<std::uint8_t>(heightUnits)}};
+    fields.pinStyle = static_cast<std::uint8_t>(index % 5);
+    fields.pins = {
         {1, 0x01, "1", "IN", 0, 1},
         {1, 0x12, "2", "\xC3LK", 2, 1},
         {1, 0x20, "3", "A/B", 1, 1},
         {1, 0x50, "4", "VCC", 3, 1},
     };
-    spec.pictureArea = support::PictureBytes(w, h, rows);
-    return spec;
+    fields.pictureArea = support::PictureBytes(w, h, rows);
+    return fields;
 }
 
 } // namespace

@@ -16,32 +16,32 @@ Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 // A symbol with a picture, a pin on every side with every mark, and texts at their anchors.
 Bytes PinnedSymbol(std::uint8_t orientation)
 {
-    support::BitmapSpec spec;
-    spec.designation = "U17";
-    spec.value = "74HC00";
-    spec.package = "DIP14";
-    spec.orientation = orientation;
-    spec.desigX = 90;
-    spec.desigY = 95;
-    spec.valueX = 90;
-    spec.valueY = 130;
-    spec.pins = {{1, 0x01, "1", "A", 0, 1}, {1, 0x12, "2", "CLK", 1, 1}, {1, 0x24, "3", "Y", 2, 1},
+    support::BitmapSpec fields;
+    fields.designation = "U17";
+    fields.value = "74HC00";
+    fields.package = "DIP14";
+    fields.orientation = orientation;
+    fields.desigX = 90;
+    fields.desigY = 95;
+    fields.valueX = 90;
+    fields.valueY = 130;
+    fields.pins = {{1, 0x01, "1", "A", 0, 1}, {1, 0x12, "2", "CLK", 1, 1}, {1, 0x24, "3", "Y", 2, 1},
                  {1, 0x63, "14", "VCC", 3, 2}};
-    spec.pictureArea = support::PictureBytes(31, 21, {"###############################", "#", "#   ##  ##",
+    fields.pictureArea = support::PictureBytes(31, 21, {"###############################", "#", "#   ##  ##",
                                                       "#   ##  ##", "#", "###############################"});
-    return support::BitmapRecord(spec);
+    return support::BitmapRecord(fields);
 }
 
 // A part of two units whose second is shown, each with its own picture.
 Bytes TwoUnitSymbol()
 {
-    support::BitmapSpec spec;
-    spec.currentUnit = 2;
-    spec.units = {{1, 2, 2}, {2, 3, 1}};
-    spec.pins = {{2, 0x00, "5", "IN", 0, 1}};
-    spec.pictureArea = support::PictureArea({support::PictureBytes(21, 21, {"#####"}, 0x11),
+    support::BitmapSpec fields;
+    fields.currentUnit = 2;
+    fields.units = {{1, 2, 2}, {2, 3, 1}};
+    fields.pins = {{2, 0x00, "5", "IN", 0, 1}};
+    fields.pictureArea = support::PictureArea({support::PictureBytes(21, 21, {"#####"}, 0x11),
                                              support::PictureBytes(31, 11, {"", "  ###"}, 0x22)});
-    return support::BitmapRecord(spec);
+    return support::BitmapRecord(fields);
 }
 
 std::vector<Bytes> BitmapSeeds()

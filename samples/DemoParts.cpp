@@ -182,26 +182,26 @@ Part Regulator()
 
 support::BitmapSpec Place(const Part& part, const Placement& placement)
 {
-    support::BitmapSpec spec;
-    spec.designation = placement.designation;
-    spec.value = part.value;
-    spec.package = part.package;
-    spec.posX = static_cast<std::uint16_t>(placement.anchor.x());
-    spec.posY = static_cast<std::uint16_t>(placement.anchor.y());
-    spec.orientation = placement.orientation;
-    spec.desigX = static_cast<std::uint16_t>(placement.designationAt.x());
-    spec.desigY = static_cast<std::uint16_t>(placement.designationAt.y());
-    spec.valueX = static_cast<std::uint16_t>(placement.valueAt.x());
-    spec.valueY = static_cast<std::uint16_t>(placement.valueAt.y());
-    spec.currentUnit = placement.unit;
-    spec.units = part.units;
-    spec.pins = part.pins;
-    spec.pictureArea = part.pictureArea;
+    support::BitmapSpec fields;
+    fields.designation = placement.designation;
+    fields.value = part.value;
+    fields.package = part.package;
+    fields.posX = static_cast<std::uint16_t>(placement.anchor.x());
+    fields.posY = static_cast<std::uint16_t>(placement.anchor.y());
+    fields.orientation = placement.orientation;
+    fields.desigX = static_cast<std::uint16_t>(placement.designationAt.x());
+    fields.desigY = static_cast<std::uint16_t>(placement.designationAt.y());
+    fields.valueX = static_cast<std::uint16_t>(placement.valueAt.x());
+    fields.valueY = static_cast<std::uint16_t>(placement.valueAt.y());
+    fields.currentUnit = placement.unit;
+    fields.units = part.units;
+    fields.pins = part.pins;
+    fields.pictureArea = part.pictureArea;
     if (part.pictureArea.empty()) {
-        spec.bytesPerRow = 0; // outline only: no picture area at all
-        spec.rows = 0;
+        fields.bytesPerRow = 0; // outline only: no picture area at all
+        fields.rows = 0;
     }
-    return spec;
+    return fields;
 }
 
 } // namespace samples

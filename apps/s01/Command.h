@@ -1,5 +1,5 @@
 #pragma once
-#include "CommandSpec.h"
+#include "CommandSyntax.h"
 #include <exception>
 #include <functional>
 #include <vector>
@@ -17,7 +17,7 @@ public:
 // line. `run` gives an exit status; it throws UsageError for arguments only the job can judge,
 // JobFailed when it failed and has said why, and the toolkit's errors when the job fails.
 struct Command {
-    CommandSpec spec;
+    CommandSyntax syntax;
     std::function<int(const ParsedArguments&)> run;
 };
 

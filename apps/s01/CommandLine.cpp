@@ -15,7 +15,7 @@ const QString kGeneralSynopsis = QStringLiteral("Usage: s01 COMMAND [ARGUMENTS..
 const Command* FindCommand(const QString& name)
 {
     for (const Command& command : Commands()) {
-        if (command.spec.name == name)
+        if (command.syntax.name == name)
             return &command;
     }
     return nullptr;
@@ -27,23 +27,23 @@ int BadGeneralUsage(const QString& problem)
     return kExitBadUsage;
 }
 
-int BadCommandUsage(const CommandSpec& spec, const QString& problem)
+int BadCommandUsage(const CommandSyntax& syntax, const QString& problem)
 {
     WriteStandardError(QStringLiteral("s01 %1: %2\nUsage: %3\nRun 's01 %1 --help' for more.\n")
-                           .arg(spec.name, problem, Synopsis(spec)));
+                           .arg(syntax.name, problem, Synopsis(syntax)));
     return kExitBadUsage;
 }
 
 int RunCommand(const Command& command, const QStringList& arguments)
 {
     if (AsksForHelp(arguments)) {
-        WriteStandardOutput(HelpText(command.spec).toUtf8());
+        WriteStandardOutput(HelpText(command.syntax).toUtf8());
         return kExitSuccess;
     }
     try {
-        return command.run(ParseArguments(command.spec, arguments));
+        return command.run(ParseArguments(command.syntax, arguments));
     } catch (const UsageError& error) {
-        return BadCommandUsage(command.spec, error.Message());
+        return BadCommandUsage(command.syntax, error.Message());
     } catch (const JobFailed&) {
         return kExitJobFailed;
     }
@@ -81,7 +81,7 @@ QString GeneralHelpText()
         "one per line, with the same words."));
     text += QStringLiteral("\nCommands:\n");
     for (const Command& command : Commands())
-        text += TermAndDescription(command.spec.name, command.spec.summary);
+        text += TermAndDescription(command.syntax.name, command.syntax.summary);
     text += QLatin1Char('\n') + Wrapped(QStringLiteral("Run 's01 COMMAND --help' for the arguments, options and examples "
                                                        "of a command."));
     text += QLatin1Char('\n') + Wrapped(QStringLiteral(

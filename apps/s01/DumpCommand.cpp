@@ -24,16 +24,16 @@ int RunDump(const DumpJob& job)
 
 Command DumpCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("dump");
-    spec.summary = QStringLiteral("List the bitmap symbol heads of a drawing as CSV, as recorddump does.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("dump");
+    syntax.summary = QStringLiteral("List the bitmap symbol heads of a drawing as CSV, as recorddump does.");
+    syntax.description = QStringLiteral(
         "Walks DRAWING in 16-byte blocks as recorddump does and writes its CSV listing: a heading line "
         "naming the 15 columns (Des, Bmp X Y, A, Val, B/r Rows, B, Que1, Des X Y, Val X Y, Que2, C, Pins, "
         "Que3, Pkg, Offset), then one line per bitmap record head in file order, each line ended by CR LF. Texts "
         "are written as the Windows-1252 bytes of the records. An existing CSV file is replaced.");
-    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to list."), false}};
-    spec.options = {
+    syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to list."), false}};
+    syntax.options = {
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("CSV"),
          QStringLiteral("Where the listing goes; default: beside the drawing, its extension replaced by \".csv\"."),
          false},
@@ -41,9 +41,9 @@ Command DumpCommand()
          QStringLiteral("Also write recorddump's rough preview picture (1088 x 750, black background) as PNG."),
          false},
     };
-    spec.examples = {QStringLiteral("s01 dump board.s01                    # writes board.csv"),
+    syntax.examples = {QStringLiteral("s01 dump board.s01                    # writes board.csv"),
                      QStringLiteral("s01 dump board.s01 -o heads.csv --preview rough.png")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); }};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); }};
 }
 
 } // namespace s01

@@ -36,22 +36,22 @@ int RunExportSymbol(const ExportSymbolJob& job)
 
 Command ExportSymbolCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("export-symbol");
-    spec.summary = QStringLiteral("Export one bitmap symbol as library text, as the inspector's Export does.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("export-symbol");
+    syntax.summary = QStringLiteral("Export one bitmap symbol as library text, as the inspector's Export does.");
+    syntax.description = QStringLiteral(
         "Loads DRAWING as the viewer does and writes the N-th bitmap symbol (1 for the first, in file "
         "order) as the inspector's Export writes it: 'designation', 'value', \"W H 1\", PARTS, \"1 W H\", "
         "one line per pin of every unit, an empty line, BITMAP and one row per pixel row of the body in "
         "its displayed orientation, with . for paper and # for ink, every line ended by CR LF. FILE is "
         "replaced without a question. An N beyond the drawing's symbols is an error and nothing is "
         "written.");
-    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing."), false},
+    syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing."), false},
                       {QStringLiteral("N"), QStringLiteral("Which bitmap symbol: 1 for the first in the file."), false}};
-    spec.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("FILE"),
+    syntax.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("FILE"),
                      QStringLiteral("The library text file to write."), true}};
-    spec.examples = {QStringLiteral("s01 export-symbol board.s01 2 -o u2.lib")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunExportSymbol(ExportSymbolJobFrom(arguments)); }};
+    syntax.examples = {QStringLiteral("s01 export-symbol board.s01 2 -o u2.lib")};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunExportSymbol(ExportSymbolJobFrom(arguments)); }};
 }
 
 } // namespace s01

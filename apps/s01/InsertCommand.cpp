@@ -46,10 +46,10 @@ int RunInsert(const InsertJob& job)
 
 Command InsertCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("insert");
-    spec.summary = QStringLiteral("Append bitmap symbols made from pictures to a drawing, as symbolinsert does.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("insert");
+    syntax.summary = QStringLiteral("Append bitmap symbols made from pictures to a drawing, as symbolinsert does.");
+    syntax.description = QStringLiteral(
         "Reads DRAWING's bytes and appends, for each PICTURE in the given order, the record of a new "
         "one-unit bitmap symbol built from it as symbolinsert builds it: at (100, 100), designation "
         "NewBitmap, value NameMe, package BITMAP, no pins, every pixel whose colour differs from the "
@@ -59,12 +59,12 @@ Command InsertCommand()
         "end prints where that record starts; a missing picture prints \"An unspecified error occurred\"; "
         "a file that is not a picture prints which file it is. In each case the exit status is 1 and OUT is "
         "not written.");
-    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to extend."), false},
+    syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to extend."), false},
                       {QStringLiteral("PICTURE"), QStringLiteral("A picture file (BMP or any format Qt reads)."), true}};
-    spec.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
+    syntax.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
                      QStringLiteral("The drawing to write; replaced atomically."), true}};
-    spec.examples = {QStringLiteral("s01 insert board.s01 opamp.bmp diode.bmp -o board.s01")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunInsert(InsertJobFrom(arguments)); }};
+    syntax.examples = {QStringLiteral("s01 insert board.s01 opamp.bmp diode.bmp -o board.s01")};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunInsert(InsertJobFrom(arguments)); }};
 }
 
 } // namespace s01

@@ -25,10 +25,10 @@ int RunLibraryEntry(const LibraryEntryJob& job)
 
 Command LibraryEntryCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("library-entry");
-    spec.summary = QStringLiteral("Append a picture to a symbol library text, as picturesource does.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("library-entry");
+    syntax.summary = QStringLiteral("Append a picture to a symbol library text, as picturesource does.");
+    syntax.description = QStringLiteral(
         "Loads PICTURE and appends one entry of the \"PARTS\"/\"BITMAP\" library text to LIBRARY, after "
         "what the file holds, creating it when missing: 'NAME', 'PKG', the grid size line \"C R 1\", "
         "PARTS, \"1 C R\", an empty line, BITMAP, one row \"{  y}\" per pixel row with # for black and . "
@@ -36,15 +36,15 @@ Command LibraryEntryCommand()
         "width and height minus one, divided by 10). Name and package are written in Windows-1252 "
         "exactly as given; a character outside that code page becomes '?'. A file that is not a "
         "picture is an error and the library is left as it was.");
-    spec.arguments = {{QStringLiteral("PICTURE"), QStringLiteral("A picture file (BMP or any format Qt reads)."), false}};
-    spec.options = {
+    syntax.arguments = {{QStringLiteral("PICTURE"), QStringLiteral("A picture file (BMP or any format Qt reads)."), false}};
+    syntax.options = {
         {{QStringLiteral("name")}, QStringLiteral("NAME"), QStringLiteral("The symbol's name; must not be empty."), true},
         {{QStringLiteral("package")}, QStringLiteral("PKG"), QStringLiteral("The symbol's package; default: empty."), false},
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("LIBRARY"),
          QStringLiteral("The library text file to append to."), true},
     };
-    spec.examples = {QStringLiteral("s01 library-entry resistor.bmp --name R --package 0805 -o parts.lib")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunLibraryEntry(LibraryEntryJobFrom(arguments)); }};
+    syntax.examples = {QStringLiteral("s01 library-entry resistor.bmp --name R --package 0805 -o parts.lib")};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunLibraryEntry(LibraryEntryJobFrom(arguments)); }};
 }
 
 } // namespace s01

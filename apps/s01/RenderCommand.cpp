@@ -118,10 +118,10 @@ int RunRender(const RenderJob& job)
 
 Command RenderCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("render");
-    spec.summary = QStringLiteral("Paint a drawing to PNG or PDF as the viewer paints it.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("render");
+    syntax.summary = QStringLiteral("Paint a drawing to PNG or PDF as the viewer paints it.");
+    syntax.description = QStringLiteral(
         "Loads DRAWING as the viewer does, with the viewer's drawing settings (pens, fonts, colours, "
         "visibility) read from its settings file, applies View > Page NAME and then View > Background "
         "when given, and paints the drawing once as the viewer paints its canvas: on a white canvas of "
@@ -132,8 +132,8 @@ Command RenderCommand()
         "A missing drawing prints \"File 'DRAWING' not found\"; a record of an unknown type prints its "
         "file offset and \"Type XX\"; either way nothing is written and the exit status is 1. A drawing "
         "without a page header needs --page.");
-    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to paint."), false}};
-    spec.options = {
+    syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to paint."), false}};
+    syntax.options = {
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
          QStringLiteral("The picture to write, ending in .png or .pdf; replaced whole."), true},
         {{QStringLiteral("page")}, QStringLiteral("NAME"),
@@ -150,10 +150,10 @@ Command RenderCommand()
         {{QStringLiteral("preview")}, QStringLiteral("PNG"),
          QStringLiteral("Also write the half-size preview picture; needs a page header in the drawing."), false},
     };
-    spec.examples = {QStringLiteral("s01 render board.s01 -o board.png"),
+    syntax.examples = {QStringLiteral("s01 render board.s01 -o board.png"),
                      QStringLiteral("s01 render board.s01 -o board.pdf --page A3 --background '#FFFFE0'"),
                      QStringLiteral("s01 render board.s01 -o board.png --settings plain.ini --preview half.png")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunRender(RenderJobFrom(arguments)); }};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunRender(RenderJobFrom(arguments)); }};
 }
 
 } // namespace s01

@@ -39,10 +39,10 @@ int RunSplit(const SplitJob& job)
 
 Command SplitCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("split");
-    spec.summary = QStringLiteral("Split drawings into one file per record type, as the viewer's --export does.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("split");
+    syntax.summary = QStringLiteral("Split drawings into one file per record type, as the viewer's --export does.");
+    syntax.description = QStringLiteral(
         "Loads each DRAWING in turn as the viewer loads it in export mode and writes, into the directory "
         "named after the drawing's path without its extension (created when missing), the files "
         "Bitmap.s01, Junction.s01, DocBox.s01, Line.s01 and Annotate.s01. Each holds the header records "
@@ -52,9 +52,9 @@ Command SplitCommand()
         "'DRAWING' not found\"; a record of an unknown type prints its file offset and \"Type XX\" and "
         "ends that drawing's split, whose files keep what was written up to that record. Either way "
         "the next drawing is still split, and the exit status is 1 at the end.");
-    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("A .s01 drawing to split."), true}};
-    spec.examples = {QStringLiteral("s01 split board.s01            # writes board/Bitmap.s01, board/Line.s01, ...")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunSplit(SplitJobFrom(arguments)); }};
+    syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("A .s01 drawing to split."), true}};
+    syntax.examples = {QStringLiteral("s01 split board.s01            # writes board/Bitmap.s01, board/Line.s01, ...")};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunSplit(SplitJobFrom(arguments)); }};
 }
 
 } // namespace s01

@@ -37,18 +37,18 @@ int RunSymbols(const SymbolsJob& job)
 
 Command SymbolsCommand()
 {
-    CommandSpec spec;
-    spec.name = QStringLiteral("symbols");
-    spec.summary = QStringLiteral("List the bitmap symbols of a drawing as the viewer's inspector table.");
-    spec.description = QStringLiteral(
+    CommandSyntax syntax;
+    syntax.name = QStringLiteral("symbols");
+    syntax.summary = QStringLiteral("List the bitmap symbols of a drawing as the viewer's inspector table.");
+    syntax.description = QStringLiteral(
         "Loads DRAWING as the viewer does and writes the bitmap inspector's CSV table: the heading line "
         "Name, Value, Package, Strange, \"H Flip\", \"V Flip\", Angle, Rows, Columns, Comments, then one "
         "line per bitmap symbol in file order, as if each were inspected and closed with OK (last item "
         "\"OK\"), or with Next and TEXT as the comment when --comment is given. Every line ends with CR "
         "LF; texts are the Windows-1252 bytes of the records. A drawing that is missing or holds a record "
         "of an unknown type is an error and nothing is written.");
-    spec.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to list."), false}};
-    spec.options = {
+    syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to list."), false}};
+    syntax.options = {
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("CSV"),
          QStringLiteral("Where the table goes (replaced whole); default: standard output."), false},
         {{QStringLiteral("comment")}, QStringLiteral("TEXT"),
@@ -56,9 +56,9 @@ Command SymbolsCommand()
                         "Windows-1252."),
          false},
     };
-    spec.examples = {QStringLiteral("s01 symbols board.s01 > board-symbols.csv"),
+    syntax.examples = {QStringLiteral("s01 symbols board.s01 > board-symbols.csv"),
                      QStringLiteral("s01 symbols board.s01 --comment \"checked\" -o table.csv")};
-    return Command{spec, [](const ParsedArguments& arguments) { return RunSymbols(SymbolsJobFrom(arguments)); }};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunSymbols(SymbolsJobFrom(arguments)); }};
 }
 
 } // namespace s01

@@ -42,17 +42,17 @@ FakeBitmapSettings ColouredSettings()
 // bubble and a clock wedge.
 BitmapSpec FourPinSymbol()
 {
-    BitmapSpec spec;
-    spec.designation = "U7";
-    spec.value = "74HC74";
-    spec.desigX = 150;
-    spec.desigY = 80;
-    spec.valueX = 150;
-    spec.valueY = 130;
-    spec.pictureArea = support::PictureBytes(31, 21, {"###", "#", "#"});
-    spec.pins = {PinSpec{1, 0x03, "1", "CLK", 0, 1}, PinSpec{1, 0x00, "2", "Q", 2, 1},
+    BitmapSpec fields;
+    fields.designation = "U7";
+    fields.value = "74HC74";
+    fields.desigX = 150;
+    fields.desigY = 80;
+    fields.valueX = 150;
+    fields.valueY = 130;
+    fields.pictureArea = support::PictureBytes(31, 21, {"###", "#", "#"});
+    fields.pins = {PinSpec{1, 0x03, "1", "CLK", 0, 1}, PinSpec{1, 0x00, "2", "Q", 2, 1},
                  PinSpec{1, 0x00, "13", "EN", 3, 1}, PinSpec{1, 0x00, "4", "X", 1, 2}};
-    return spec;
+    return fields;
 }
 
 QSize TextSize(const std::string& text, const tk::Font& font, bool turned)
@@ -202,17 +202,17 @@ TEST(BitmapDraw, PaperIsTransparent)
 TEST(BitmapDraw, DesignationLiesUnderTheInkAndPinNamesOverIt)
 {
     // A body all ink; the designation starts inside it and runs out to the right.
-    BitmapSpec spec;
+    BitmapSpec fields;
     std::vector<std::string> rows(21, std::string(31, '#'));
-    spec.pictureArea = support::PictureBytes(31, 21, rows);
-    spec.designation = "WWWWWW";
-    spec.desigX = 105;
-    spec.desigY = 105;
-    spec.value = "";
-    spec.pins = {PinSpec{1, 0, "", "CLK", 0, 1}};
+    fields.pictureArea = support::PictureBytes(31, 21, rows);
+    fields.designation = "WWWWWW";
+    fields.desigX = 105;
+    fields.desigY = 105;
+    fields.value = "";
+    fields.pins = {PinSpec{1, 0, "", "CLK", 0, 1}};
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     const tk::Canvas canvas = DrawOnWhite(*bitmap);
 
     const ColourCount desig = Count(canvas, kDesigColour, {QRect(100, 100, 31, 21)}, false);
@@ -224,11 +224,11 @@ TEST(BitmapDraw, DesignationLiesUnderTheInkAndPinNamesOverIt)
 
 TEST(BitmapDraw, PinStyleFiveDrawsNumbersButNoNames)
 {
-    BitmapSpec spec = FourPinSymbol();
-    spec.pinStyle = 5;
+    BitmapSpec fields = FourPinSymbol();
+    fields.pinStyle = 5;
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     const tk::Canvas canvas = DrawOnWhite(*bitmap);
     EXPECT_EQ(Count(canvas, kPinStrColour, {}, false).outside, 0);
     EXPECT_GT(Count(canvas, kPinNumColour, {}, false).outside, 0);
@@ -236,13 +236,13 @@ TEST(BitmapDraw, PinStyleFiveDrawsNumbersButNoNames)
 
 TEST(BitmapDraw, NumbersOnlyForTheUnitOnShowNamesForEveryUnit)
 {
-    BitmapSpec spec = FourPinSymbol();
-    spec.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
-    spec.currentUnit = 1;
-    spec.pins[1].unit = 2; // the Right pin belongs to unit 2
+    BitmapSpec fields = FourPinSymbol();
+    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
+    fields.currentUnit = 1;
+    fields.pins[1].unit = 2; // the Right pin belongs to unit 2
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     const tk::Canvas canvas = DrawOnWhite(*bitmap);
     const std::vector<QRect> numbers = PinNumberRects(settings);
     EXPECT_EQ(Count(canvas, kPinNumColour, {numbers[1]}, false).inside, 0);
@@ -252,12 +252,12 @@ TEST(BitmapDraw, NumbersOnlyForTheUnitOnShowNamesForEveryUnit)
 
 TEST(BitmapDraw, HiddenPinsHaveNeitherNumberNorName)
 {
-    BitmapSpec spec = FourPinSymbol();
-    for (PinSpec& pin : spec.pins)
+    BitmapSpec fields = FourPinSymbol();
+    for (PinSpec& pin : fields.pins)
         pin.flags |= 0x04;
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     const tk::Canvas canvas = DrawOnWhite(*bitmap);
     EXPECT_EQ(Count(canvas, kPinNumColour, {}, false).outside, 0);
     EXPECT_EQ(Count(canvas, kPinStrColour, {}, false).outside, 0);
@@ -265,12 +265,12 @@ TEST(BitmapDraw, HiddenPinsHaveNeitherNumberNorName)
 
 TEST(BitmapDraw, EmptyDesignationOfASeveralUnitPartIsNotDrawn)
 {
-    BitmapSpec spec = FourPinSymbol();
-    spec.designation = "";
-    spec.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
+    BitmapSpec fields = FourPinSymbol();
+    fields.designation = "";
+    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     ASSERT_EQ(bitmap->DesignationText(), ":A");
     EXPECT_EQ(Count(DrawOnWhite(*bitmap), kDesigColour, {}, false).outside, 0);
 }

@@ -20,10 +20,10 @@ core::Rect ExtentOf(const records::Bitmap& bitmap)
 
 BitmapSpec TwoUnits(std::uint8_t currentUnit)
 {
-    BitmapSpec spec;
-    spec.units = {UnitSpec{0, 3, 2}, UnitSpec{0, 5, 1}};
-    spec.currentUnit = currentUnit;
-    return spec;
+    BitmapSpec fields;
+    fields.units = {UnitSpec{0, 3, 2}, UnitSpec{0, 5, 1}};
+    fields.currentUnit = currentUnit;
+    return fields;
 }
 
 TEST(BitmapLimits, CurrentUnitZeroShowsTheFirstUnit)
@@ -43,9 +43,9 @@ TEST(BitmapLimits, CurrentUnitAboveUnitCountShowsTheLastUnit)
 TEST(BitmapLimits, PinNumbersFollowTheClampedUnit)
 {
     // Pins of unit 1 (Left) and unit 2 (Right); with CurrentUnit 9 only unit 2's is numbered.
-    BitmapSpec spec = TwoUnits(9);
-    spec.pins = {PinSpec{1, 0, "1", "", 0, 0}, PinSpec{2, 0, "2", "", 2, 0}};
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields = TwoUnits(9);
+    fields.pins = {PinSpec{1, 0, "1", "", 0, 0}, PinSpec{2, 0, "2", "", 2, 0}};
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     FakeBitmapSettings settings;
     settings.pinNumFont.colour = tk::clRed;
     SettingsInstalled installed(&settings);
@@ -62,12 +62,12 @@ TEST(BitmapLimits, PinNumbersFollowTheClampedUnit)
 
 TEST(BitmapLimits, RecordWithoutDescriptorsShowsAOnePixelBodyOutline)
 {
-    BitmapSpec spec;
-    spec.units.clear();
-    spec.bytesPerRow = 1;
-    spec.rows = 1;
-    spec.pins = {PinSpec{}};
-    const Bytes record = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.units.clear();
+    fields.bytesPerRow = 1;
+    fields.rows = 1;
+    fields.pins = {PinSpec{}};
+    const Bytes record = support::BitmapRecord(fields);
     ASSERT_EQ(record[44], 0);
     std::size_t consumed = 0;
     const auto bitmap = ReadBitmap(record, &consumed);
@@ -79,13 +79,13 @@ TEST(BitmapLimits, RecordWithoutDescriptorsShowsAOnePixelBodyOutline)
 
 TEST(BitmapLimits, PictureWhollyOutsideTheAreaIsBackground)
 {
-    BitmapSpec spec;
-    spec.units = {UnitSpec{5, 3, 2}};
-    spec.bytesPerRow = 16;
-    spec.rows = 2;
-    spec.pictureArea = Bytes(32, 0xFF);
+    BitmapSpec fields;
+    fields.units = {UnitSpec{5, 3, 2}};
+    fields.bytesPerRow = 16;
+    fields.rows = 2;
+    fields.pictureArea = Bytes(32, 0xFF);
     std::size_t consumed = 0;
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec), &consumed);
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields), &consumed);
     EXPECT_EQ(consumed, 64u + 16u + 32u);
     EXPECT_TRUE(InkPixels(bitmap->Image()).empty());
     EXPECT_EQ(bitmap->LeadByte(), 0);
@@ -95,12 +95,12 @@ TEST(BitmapLimits, PictureRunningPastTheAreaKeepsOnlyTheBytesInside)
 {
     // A 31 x 21 picture needs 1 + 21 x 4 bytes; the area holds 32: the lead byte, rows 0 to 6
     // and three bytes of row 7.
-    BitmapSpec spec;
-    spec.units = {UnitSpec{1, 3, 2}};
-    spec.bytesPerRow = 16;
-    spec.rows = 2;
-    spec.pictureArea = Bytes(32, 0xFF);
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.units = {UnitSpec{1, 3, 2}};
+    fields.bytesPerRow = 16;
+    fields.rows = 2;
+    fields.pictureArea = Bytes(32, 0xFF);
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     EXPECT_EQ(bitmap->LeadByte(), 0xFF);
     const records::SymbolImage& image = bitmap->Image();
     for (int y = 0; y < 21; ++y)
@@ -112,11 +112,11 @@ TEST(BitmapLimits, PictureRunningPastTheAreaKeepsOnlyTheBytesInside)
 
 TEST(BitmapLimits, AreaTooLargeForTheBufferIsATruncatedRecord)
 {
-    BitmapSpec spec;
-    spec.units = {UnitSpec{1, 3, 2}};
-    spec.bytesPerRow = 0;
-    spec.rows = 0;
-    Bytes record = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.units = {UnitSpec{1, 3, 2}};
+    fields.bytesPerRow = 0;
+    fields.rows = 0;
+    Bytes record = support::BitmapRecord(fields);
     core::WriteU16(record.data() + 28, 0xFFFF);
     core::WriteU16(record.data() + 30, 0xFFFF);
     EXPECT_THROW(ReadBitmap(record), core::TruncatedRecord);
@@ -124,12 +124,12 @@ TEST(BitmapLimits, AreaTooLargeForTheBufferIsATruncatedRecord)
 
 TEST(BitmapLimits, OverlongLengthBytesAreCutToTheirField)
 {
-    BitmapSpec spec;
-    spec.designation = "ABCDEFGHIJ";
-    spec.value = "0123456789";
-    spec.package = "PACKAGE-XY";
-    spec.pins = {PinSpec{1, 0, "1234", "NAME56", 0, 1}};
-    Bytes record = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.designation = "ABCDEFGHIJ";
+    fields.value = "0123456789";
+    fields.package = "PACKAGE-XY";
+    fields.pins = {PinSpec{1, 0, "1234", "NAME56", 0, 1}};
+    Bytes record = support::BitmapRecord(fields);
     record[1] = 200;
     record[17] = 11;
     record[53] = 255;
@@ -159,10 +159,10 @@ TEST(BitmapLimits, SideAboveThreeIsTop)
 
 TEST(BitmapLimits, TypeCodesAboveSixArePassive)
 {
-    BitmapSpec spec;
-    spec.pins = {PinSpec{1, 0x70, "", "", 0, 1}, PinSpec{1, 0xF0, "", "", 0, 1}};
+    BitmapSpec fields;
+    fields.pins = {PinSpec{1, 0x70, "", "", 0, 1}, PinSpec{1, 0xF0, "", "", 0, 1}};
     std::vector<std::string> pins;
-    ReadBitmap(support::BitmapRecord(spec))->ListPins(pins);
+    ReadBitmap(support::BitmapRecord(fields))->ListPins(pins);
     EXPECT_EQ(pins, (std::vector<std::string>{"L1       ''         Passive", "L1       ''         Passive"}));
 }
 

@@ -24,12 +24,12 @@ class RecordLength : public ::testing::TestWithParam<LengthCase> {};
 TEST_P(RecordLength, ReaderConsumesTheWholeRecordAndTheNextOneFollows)
 {
     const LengthCase& c = GetParam();
-    BitmapSpec spec;
-    spec.units.assign(c.unitCount, UnitSpec{0, 3, 2});
-    spec.pins.assign(c.pinCount, PinSpec{});
-    spec.bytesPerRow = c.bytesPerRow;
-    spec.rows = c.rows;
-    const Bytes record = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.units.assign(c.unitCount, UnitSpec{0, 3, 2});
+    fields.pins.assign(c.pinCount, PinSpec{});
+    fields.bytesPerRow = c.bytesPerRow;
+    fields.rows = c.rows;
+    const Bytes record = support::BitmapRecord(fields);
     ASSERT_EQ(record.size(), c.expectedLength);
     const Bytes file = support::Concat({record, support::JunctionRecord(5, 6)});
 
@@ -64,11 +64,11 @@ class Designation : public ::testing::TestWithParam<DesignationCase> {};
 TEST_P(Designation, CarriesTheUnitLetterOnlyForPartsOfSeveralUnits)
 {
     const DesignationCase& c = GetParam();
-    BitmapSpec spec;
-    spec.designation = c.designation;
-    spec.units.assign(c.unitCount, UnitSpec{0, 3, 2});
-    spec.currentUnit = c.currentUnit;
-    EXPECT_EQ(ReadBitmap(support::BitmapRecord(spec))->DesignationText(), c.expected);
+    BitmapSpec fields;
+    fields.designation = c.designation;
+    fields.units.assign(c.unitCount, UnitSpec{0, 3, 2});
+    fields.currentUnit = c.currentUnit;
+    EXPECT_EQ(ReadBitmap(support::BitmapRecord(fields))->DesignationText(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, Designation,
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Units, Designation,
 
 TEST(BitmapReader, ValueAndPackageComeFromTheirOwnFields)
 {
-    BitmapSpec spec;
-    spec.value = "74HC00";
-    spec.package = "DIP14";
-    Bytes record = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.value = "74HC00";
+    fields.package = "DIP14";
+    Bytes record = support::BitmapRecord(fields);
     ASSERT_EQ(record[17], 6);
     ASSERT_EQ(record[53], 5);
     const auto bitmap = ReadBitmap(record);
@@ -94,10 +94,10 @@ TEST(BitmapReader, ValueAndPackageComeFromTheirOwnFields)
 
 TEST(BitmapReader, TextsEndAtAZeroByteAndKeepWindows1252Bytes)
 {
-    BitmapSpec spec;
-    spec.value = std::string("A\0B", 3);
-    spec.package = "\xB5" "F"; // micro sign in Windows-1252
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.value = std::string("A\0B", 3);
+    fields.package = "\xB5" "F"; // micro sign in Windows-1252
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     EXPECT_EQ(bitmap->ValueText(), "A");
     EXPECT_EQ(bitmap->PackageText(), "\xB5" "F");
 }
@@ -113,9 +113,9 @@ class EffectiveOrientation : public ::testing::TestWithParam<OrientationCase> {}
 TEST_P(EffectiveOrientation, FollowsTheOrientationByte)
 {
     const OrientationCase& c = GetParam();
-    BitmapSpec spec;
-    spec.orientation = c.orientation;
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.orientation = c.orientation;
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     EXPECT_EQ(bitmap->Angle(), c.angle);
     EXPECT_EQ(bitmap->IsHFlipped(), c.hFlip);
     EXPECT_EQ(bitmap->IsVFlipped(), c.vFlip);
@@ -132,38 +132,38 @@ INSTANTIATE_TEST_SUITE_P(Bytes, EffectiveOrientation,
 
 TEST(BitmapReader, LeadByteIsTheFirstByteOfTheShownUnitsPicture)
 {
-    BitmapSpec spec;
+    BitmapSpec fields;
     // Unit 1's picture (11 x 11: 1 + 22 bytes) fills blocks 1 and 2; unit 2's starts at block 3.
-    spec.units = {UnitSpec{1, 1, 1}, UnitSpec{3, 1, 1}};
-    spec.currentUnit = 2;
+    fields.units = {UnitSpec{1, 1, 1}, UnitSpec{3, 1, 1}};
+    fields.currentUnit = 2;
     const Bytes first = support::PictureBytes(11, 11, {}, 0x11);
     const Bytes second = support::PictureBytes(11, 11, {}, 0x22);
-    spec.pictureArea = support::Concat({first, Bytes(32 - first.size(), 0), second});
-    EXPECT_EQ(ReadBitmap(support::BitmapRecord(spec))->LeadByte(), 0x22);
-    spec.currentUnit = 1;
-    EXPECT_EQ(ReadBitmap(support::BitmapRecord(spec))->LeadByte(), 0x11);
+    fields.pictureArea = support::Concat({first, Bytes(32 - first.size(), 0), second});
+    EXPECT_EQ(ReadBitmap(support::BitmapRecord(fields))->LeadByte(), 0x22);
+    fields.currentUnit = 1;
+    EXPECT_EQ(ReadBitmap(support::BitmapRecord(fields))->LeadByte(), 0x11);
 }
 
 TEST(BitmapReader, UnitWithoutPictureHasLeadByteZero)
 {
-    BitmapSpec spec;
-    spec.units = {UnitSpec{0, 3, 2}};
-    spec.bytesPerRow = 16;
-    spec.rows = 1;
-    spec.pictureArea = Bytes(16, 0x5A);
-    EXPECT_EQ(ReadBitmap(support::BitmapRecord(spec))->LeadByte(), 0);
+    BitmapSpec fields;
+    fields.units = {UnitSpec{0, 3, 2}};
+    fields.bytesPerRow = 16;
+    fields.rows = 1;
+    fields.pictureArea = Bytes(16, 0x5A);
+    EXPECT_EQ(ReadBitmap(support::BitmapRecord(fields))->LeadByte(), 0);
 }
 
 TEST(BitmapReader, ListsPinsInPinOrderWithTheirSpacing)
 {
-    BitmapSpec spec;
-    spec.pins = {
+    BitmapSpec fields;
+    fields.pins = {
         PinSpec{1, 0x00, "1", "CLK", 0, 3},
         PinSpec{1, 0x50, "", "", 3, 12},
         PinSpec{2, 0x21, "14", "\xD2/W", 2, 1}, // I/O with a bubble, name stored with bit 7 set on R
     };
     std::vector<std::string> list{"kept"};
-    ReadBitmap(support::BitmapRecord(spec))->ListPins(list);
+    ReadBitmap(support::BitmapRecord(fields))->ListPins(list);
     const std::vector<std::string> expected = {
         "kept",
         "L3" "   " "1" "    " "'CLK'" "         " "IN",
@@ -184,12 +184,12 @@ TEST(BitmapReader, IsKindOnlyForTheExactClassName)
 
 TEST(BitmapReader, TwoReadersOfOneBufferAgreeAndLeaveItUntouched)
 {
-    BitmapSpec spec;
-    spec.orientation = 0x05;
-    spec.units = {UnitSpec{1, 3, 2}, UnitSpec{0, 2, 2}};
-    spec.pictureArea = support::PictureBytes(31, 21, {"#..#", ".##", "", "#"}, 7);
-    spec.pins = {PinSpec{1, 0x03, "1", "A", 0, 1}, PinSpec{2, 0x10, "2", "B", 1, 2}};
-    const Bytes file = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.orientation = 0x05;
+    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{0, 2, 2}};
+    fields.pictureArea = support::PictureBytes(31, 21, {"#..#", ".##", "", "#"}, 7);
+    fields.pins = {PinSpec{1, 0x03, "1", "A", 0, 1}, PinSpec{2, 0x10, "2", "B", 1, 2}};
+    const Bytes file = support::BitmapRecord(fields);
     const Bytes before = file;
 
     const auto first = ReadBitmap(file);
@@ -211,11 +211,11 @@ TEST(BitmapReader, TwoReadersOfOneBufferAgreeAndLeaveItUntouched)
 
 TEST(BitmapReader, RecordCutShortAnywhereIsReportedNotReadPast)
 {
-    BitmapSpec spec;
-    spec.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
-    spec.pins = {PinSpec{}, PinSpec{}};
-    spec.pictureArea = support::PictureBytes(31, 21, {"#"});
-    const Bytes record = support::BitmapRecord(spec);
+    BitmapSpec fields;
+    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
+    fields.pins = {PinSpec{}, PinSpec{}};
+    fields.pictureArea = support::PictureBytes(31, 21, {"#"});
+    const Bytes record = support::BitmapRecord(fields);
     // Cut inside the fixed part, the descriptors, the pins and the picture area.
     for (const std::size_t length : {std::size_t{0}, std::size_t{40}, std::size_t{64}, std::size_t{90},
                                      std::size_t{100}, std::size_t{128}, record.size() - 1}) {

@@ -21,9 +21,9 @@ class SymbolExtent : public ::testing::TestWithParam<ExtentCase> {};
 TEST_P(SymbolExtent, FollowsTheOriginTable)
 {
     const ExtentCase& c = GetParam();
-    BitmapSpec spec;
-    spec.orientation = c.orientation;
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.orientation = c.orientation;
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     core::Rect extent;
     EXPECT_TRUE(bitmap->Extent(extent));
     EXPECT_EQ(extent, c.extent);
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SymbolGeometry, AnchorNearThePageCornerGivesNegativeOrigin)
 {
-    BitmapSpec spec;
-    spec.posX = 5;
-    spec.posY = 0;
-    spec.orientation = 0x02;
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.posX = 5;
+    fields.posY = 0;
+    fields.orientation = 0x02;
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     core::Rect extent;
     bitmap->Extent(extent);
     EXPECT_EQ(extent, (core::Rect{-25, -20, 6, 1}));
@@ -88,11 +88,11 @@ class PinLine : public ::testing::TestWithParam<PinLineCase> {};
 TEST_P(PinLine, RunsOutwardFromTheBaseAndOmitsItsEnd)
 {
     const PinLineCase& c = GetParam();
-    BitmapSpec spec = EmptyBody();
-    spec.orientation = c.orientation;
-    spec.pinStyle = c.pinStyle;
-    spec.pins = {PinSpec{1, 0, "1", "A", c.side, c.position}};
-    EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(spec))->Image()), Line(c.base, c.lastPixel));
+    BitmapSpec fields = EmptyBody();
+    fields.orientation = c.orientation;
+    fields.pinStyle = c.pinStyle;
+    fields.pins = {PinSpec{1, 0, "1", "A", c.side, c.position}};
+    EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(fields))->Image()), Line(c.base, c.lastPixel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 records::SymbolImage PinImage(std::uint8_t flags, std::uint8_t orientation = 0)
 {
-    BitmapSpec spec = EmptyBody();
-    spec.orientation = orientation;
-    spec.pins = {PinSpec{1, flags, "1", "A", 0, 1}};
-    return ReadBitmap(support::BitmapRecord(spec))->Image();
+    BitmapSpec fields = EmptyBody();
+    fields.orientation = orientation;
+    fields.pins = {PinSpec{1, flags, "1", "A", 0, 1}};
+    return ReadBitmap(support::BitmapRecord(fields))->Image();
 }
 
 TEST(PinMarks, BubbleMovesTheLineOutAndFillsItsBox)
@@ -189,25 +189,25 @@ TEST(PinMarks, HiddenPinsLeaveNoMark)
 
 TEST(PinMarks, PinsOfEveryUnitAreDrawn)
 {
-    BitmapSpec spec = EmptyBody();
-    spec.units = {UnitSpec{1, 3, 2}, UnitSpec{0, 3, 2}};
-    spec.pins = {PinSpec{1, 0, "1", "", 0, 1}, PinSpec{2, 0, "2", "", 2, 1}};
+    BitmapSpec fields = EmptyBody();
+    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{0, 3, 2}};
+    fields.pins = {PinSpec{1, 0, "1", "", 0, 1}, PinSpec{2, 0, "2", "", 2, 1}};
     PixelSet expected = Line({40, 50}, {30, 50});
     expected.merge(Line({70, 50}, {80, 50}));
-    EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(spec))->Image()), expected);
+    EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(fields))->Image()), expected);
 }
 
 TEST(UnitOutline, UnitWithoutPictureShowsItsTurnedBox)
 {
-    BitmapSpec spec;
-    spec.units = {UnitSpec{0, 3, 2}};
-    spec.orientation = 0x01;
+    BitmapSpec fields;
+    fields.units = {UnitSpec{0, 3, 2}};
+    fields.orientation = 0x01;
     // A 21 x 31 outline from (40, 40): columns 40 and 60, rows 40 and 70.
     PixelSet expected = Line({40, 40}, {60, 40});
     expected.merge(Line({40, 70}, {60, 70}));
     expected.merge(Line({40, 40}, {40, 70}));
     expected.merge(Line({60, 40}, {60, 70}));
-    EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(spec))->Image()), expected);
+    EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(fields))->Image()), expected);
 }
 
 } // namespace

@@ -30,11 +30,11 @@ class PicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition)
 {
     const PlacementCase& p = GetParam();
-    BitmapSpec spec;
-    spec.orientation = p.orientation;
-    spec.pictureArea = support::PictureBytes(31, 21, PictureRows());
-    spec.designation = spec.value = "";
-    const auto bitmap = ReadBitmap(support::BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.orientation = p.orientation;
+    fields.pictureArea = support::PictureBytes(31, 21, PictureRows());
+    fields.designation = fields.value = "";
+    const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
 
     FakeBitmapSettings settings;
     SettingsInstalled installed(&settings);
@@ -78,20 +78,20 @@ INSTANTIATE_TEST_SUITE_P(EveryAngleAndFlip, PicturePlacement,
 TEST(SymbolPicture, PaddingBitsBehindTheLastPixelAreNotDrawn)
 {
     // An 11-pixel wide body stores 16 bits per row; bits 11 to 15 are set but never drawn.
-    BitmapSpec spec;
-    spec.units = {support::UnitSpec{1, 1, 1}};
+    BitmapSpec fields;
+    fields.units = {support::UnitSpec{1, 1, 1}};
     support::Bytes picture = support::PictureBytes(11, 11, {});
     for (std::size_t row = 0; row < 11; ++row)
         picture[1 + 2 * row + 1] = 0x1F;
-    spec.pictureArea = picture;
-    EXPECT_TRUE(InkPixels(ReadBitmap(support::BitmapRecord(spec))->Image()).empty());
+    fields.pictureArea = picture;
+    EXPECT_TRUE(InkPixels(ReadBitmap(support::BitmapRecord(fields))->Image()).empty());
 }
 
 TEST(SymbolPicture, ImageInColoursShowsInkOnPaper)
 {
-    BitmapSpec spec;
-    spec.pictureArea = support::PictureBytes(31, 21, PictureRows());
-    const QImage image = ReadBitmap(support::BitmapRecord(spec))->Image().ToQImage();
+    BitmapSpec fields;
+    fields.pictureArea = support::PictureBytes(31, 21, PictureRows());
+    const QImage image = ReadBitmap(support::BitmapRecord(fields))->Image().ToQImage();
     EXPECT_EQ(tk::FromQRgb(image.pixel(40 + 5, 40 + 2)), records::kBitmapInk);
     EXPECT_EQ(tk::FromQRgb(image.pixel(40 + 6, 40 + 2)), records::kBitmapPaper);
     EXPECT_EQ(tk::FromQRgb(image.pixel(0, 0)), records::kBitmapPaper);

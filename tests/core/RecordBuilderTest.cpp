@@ -48,12 +48,12 @@ TEST(RecordBuilder, DocBoxCountsItsTextBlocks)
 
 TEST(RecordBuilder, BitmapLengthFollowsItsCounts)
 {
-    support::BitmapSpec spec;
-    spec.units = {{1, 3, 2}, {1, 3, 2}, {0, 1, 1}};
-    spec.pins = {{1, 0, "1", "A", 0, 1}, {2, 0x12, "2", "Y", 2, 1}};
-    spec.bytesPerRow = 2;
-    spec.rows = 11;
-    const Bytes record = support::BitmapRecord(spec);
+    support::BitmapSpec fields;
+    fields.units = {{1, 3, 2}, {1, 3, 2}, {0, 1, 1}};
+    fields.pins = {{1, 0, "1", "A", 0, 1}, {2, 0x12, "2", "Y", 2, 1}};
+    fields.bytesPerRow = 2;
+    fields.rows = 11;
+    const Bytes record = support::BitmapRecord(fields);
     EXPECT_EQ(record.size(), 160u);
     EXPECT_EQ(record[44], 3);
     EXPECT_EQ(record[49], 2);
@@ -73,15 +73,15 @@ TEST(RecordBuilder, BitmapLengthFollowsItsCounts)
 
 TEST(RecordBuilder, BitmapFixedPartByOffset)
 {
-    support::BitmapSpec spec;
-    spec.designation = "U12";
-    spec.value = "74HC00";
-    spec.package = "DIP14-LONGNAME";
-    spec.posX = 0x1234;
-    spec.orientation = 0x05;
-    spec.desigX = 0x0A0B;
-    spec.valueY = 0x0C0D;
-    const Bytes record = support::BitmapRecord(spec);
+    support::BitmapSpec fields;
+    fields.designation = "U12";
+    fields.value = "74HC00";
+    fields.package = "DIP14-LONGNAME";
+    fields.posX = 0x1234;
+    fields.orientation = 0x05;
+    fields.desigX = 0x0A0B;
+    fields.valueY = 0x0C0D;
+    const Bytes record = support::BitmapRecord(fields);
     EXPECT_EQ(record[0], 0x70);
     EXPECT_EQ(TextAt(record, 1), "U12");
     EXPECT_EQ(core::ReadU16(&record[12]), 0x1234);
@@ -105,18 +105,18 @@ TEST(RecordBuilder, PictureRowsAreMostSignificantBitFirst)
 
 TEST(RecordBuilder, LargerAreaDeclaresItsOwnBlocks)
 {
-    support::BitmapSpec spec;
-    spec.units = {{1, 1, 1}, {2, 1, 1}};
-    spec.pictureArea = support::PictureArea({support::PictureBytes(11, 11, {}), support::PictureBytes(11, 11, {"#"})});
-    const Bytes record = support::BitmapRecord(spec);
+    support::BitmapSpec fields;
+    fields.units = {{1, 1, 1}, {2, 1, 1}};
+    fields.pictureArea = support::PictureArea({support::PictureBytes(11, 11, {}), support::PictureBytes(11, 11, {"#"})});
+    const Bytes record = support::BitmapRecord(fields);
     // each 11 x 11 picture is 1 + 2 x 11 = 23 bytes, two blocks: picture 2 starts at block 3
     EXPECT_EQ(core::ReadU16(&record[28]) * core::ReadU16(&record[30]), 64);
     EXPECT_EQ(record.size(), 64u + 16u + 64u);
     EXPECT_EQ(record[64 + 16 + 32 + 1], 0x80);
 
-    spec.bytesPerRow = 1;
-    spec.rows = 1;
-    EXPECT_THROW(support::BitmapRecord(spec), std::invalid_argument);
+    fields.bytesPerRow = 1;
+    fields.rows = 1;
+    EXPECT_THROW(support::BitmapRecord(fields), std::invalid_argument);
 }
 
 } // namespace

@@ -39,10 +39,10 @@ support::Bytes EveryKindDrawing()
 
 std::unique_ptr<records::Bitmap> InspectedSymbol()
 {
-    support::BitmapSpec spec;
-    spec.designation = "U3";
-    spec.pictureArea = support::PictureBytes(31, 21, {"###"});
-    const support::Bytes bytes = support::BitmapRecord(spec);
+    support::BitmapSpec fields;
+    fields.designation = "U3";
+    fields.pictureArea = support::PictureBytes(31, 21, {"###"});
+    const support::Bytes bytes = support::BitmapRecord(fields);
     core::ByteCursor cursor(bytes);
     return std::make_unique<records::Bitmap>(cursor);
 }

@@ -12,11 +12,11 @@ const QByteArray kHeadingLine = "Name,Value,Package,Strange,\"H Flip\",\"V Flip\
 // A one-unit symbol of 3 x 2 grid units (31 x 21 pixels).
 support::BitmapSpec Symbol(const std::string& designation, std::uint8_t orientation)
 {
-    support::BitmapSpec spec;
-    spec.designation = designation;
-    spec.orientation = orientation;
-    spec.pictureArea = support::PictureBytes(31, 21, {"#"});
-    return spec;
+    support::BitmapSpec syntax;
+    syntax.designation = designation;
+    syntax.orientation = orientation;
+    syntax.pictureArea = support::PictureBytes(31, 21, {"#"});
+    return syntax;
 }
 
 // A header, a plain symbol, a line, and a vertically flipped symbol whose name holds a comma.
@@ -81,15 +81,15 @@ class ExportSymbol : public S01Test {};
 TEST_F(ExportSymbol, WritesTheInspectorsLibraryTextOfTheNthSymbolReplacingTheFile)
 {
     // A one-unit body of 1 x 1 grid units (11 x 11 pixels) with ink in two corners and one pin.
-    support::BitmapSpec spec;
-    spec.designation = "U2";
-    spec.value = "74HC04";
-    spec.units = {support::UnitSpec{1, 1, 1}};
-    spec.pictureArea = support::PictureBytes(11, 11, {"#", "", "", "", "", "", "", "", "", "", "..........#"});
-    spec.pins = {support::PinSpec{1, 0x00, "1", "A", 0, 1}};
+    support::BitmapSpec syntax;
+    syntax.designation = "U2";
+    syntax.value = "74HC04";
+    syntax.units = {support::UnitSpec{1, 1, 1}};
+    syntax.pictureArea = support::PictureBytes(11, 11, {"#", "", "", "", "", "", "", "", "", "", "..........#"});
+    syntax.pins = {support::PinSpec{1, 0x00, "1", "A", 0, 1}};
     const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"),
                                         Concat({support::HeaderRecord(0), support::BitmapRecord(Symbol("U1", 0)),
-                                                support::BitmapRecord(spec)}));
+                                                support::BitmapRecord(syntax)}));
     const QString library = SaveText(QStringLiteral("u2.lib"), QByteArray(4000, 'x'));
 
     const Outcome outcome = Run({QStringLiteral("export-symbol"), drawing, QStringLiteral("2"), QStringLiteral("-o"), library});

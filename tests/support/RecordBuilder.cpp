@@ -146,7 +146,7 @@ Bytes PictureArea(std::initializer_list<Bytes> pictures)
     return area;
 }
 
-Bytes BitmapRecord(const BitmapSpec& spec)
+Bytes BitmapRecord(const BitmapSpec& fields)
 {
     constexpr std::uint8_t kMarkerA = 'A', kMarkerB = 'B', kMarkerC = 'C';
     constexpr std::size_t kBodyPixelsPerUnit = 10;
@@ -154,62 +154,62 @@ Bytes BitmapRecord(const BitmapSpec& spec)
     // The declared area size: given, or the first unit's picture, or (for a larger area that
     // does not fit that) the area itself in rows of 16 bytes.
     std::uint16_t bytesPerRow = 0, rows = 0;
-    if (spec.bytesPerRow || spec.rows || spec.units.empty()) {
-        bytesPerRow = spec.bytesPerRow.value_or(0);
-        rows = spec.rows.value_or(0);
+    if (fields.bytesPerRow || fields.rows || fields.units.empty()) {
+        bytesPerRow = fields.bytesPerRow.value_or(0);
+        rows = fields.rows.value_or(0);
     } else {
-        const std::size_t width = kBodyPixelsPerUnit * spec.units.front().widthUnits + 1;
+        const std::size_t width = kBodyPixelsPerUnit * fields.units.front().widthUnits + 1;
         bytesPerRow = static_cast<std::uint16_t>((width + 7) / 8);
-        rows = static_cast<std::uint16_t>(kBodyPixelsPerUnit * spec.units.front().heightUnits + 1);
-        if (spec.pictureArea.size() > BlocksFor(std::size_t{bytesPerRow} * rows) * kBlock) {
+        rows = static_cast<std::uint16_t>(kBodyPixelsPerUnit * fields.units.front().heightUnits + 1);
+        if (fields.pictureArea.size() > BlocksFor(std::size_t{bytesPerRow} * rows) * kBlock) {
             bytesPerRow = kBlock;
-            rows = static_cast<std::uint16_t>(BlocksFor(spec.pictureArea.size()));
+            rows = static_cast<std::uint16_t>(BlocksFor(fields.pictureArea.size()));
         }
     }
     const std::size_t areaSize = BlocksFor(std::size_t{bytesPerRow} * rows) * kBlock;
-    if (spec.pictureArea.size() > areaSize)
+    if (fields.pictureArea.size() > areaSize)
         throw std::invalid_argument("BitmapRecord: the picture area is longer than BytesPerRow x Rows declares");
 
     Bytes record(kBitmapFixedPart, 0);
     record[0] = 0x70;
-    PutText(record, 1, kBitmapTextField, spec.designation);
-    PutU16(record, 12, spec.posX);
-    PutU16(record, 14, spec.posY);
+    PutText(record, 1, kBitmapTextField, fields.designation);
+    PutU16(record, 12, fields.posX);
+    PutU16(record, 14, fields.posY);
     record[16] = kMarkerA;
-    PutText(record, 17, kBitmapTextField, spec.value);
+    PutText(record, 17, kBitmapTextField, fields.value);
     PutU16(record, 28, bytesPerRow);
     PutU16(record, 30, rows);
     record[32] = kMarkerB;
-    record[33] = spec.orientation;
-    PutU16(record, 35, spec.desigX);
-    PutU16(record, 37, spec.desigY);
-    PutU16(record, 39, spec.valueX);
-    PutU16(record, 41, spec.valueY);
-    record[43] = spec.currentUnit;
-    record[44] = spec.unitCount.value_or(static_cast<std::uint8_t>(spec.units.size()));
-    if (!spec.units.empty()) {
-        record[45] = spec.units.front().widthUnits;
-        record[46] = spec.units.front().heightUnits;
+    record[33] = fields.orientation;
+    PutU16(record, 35, fields.desigX);
+    PutU16(record, 37, fields.desigY);
+    PutU16(record, 39, fields.valueX);
+    PutU16(record, 41, fields.valueY);
+    record[43] = fields.currentUnit;
+    record[44] = fields.unitCount.value_or(static_cast<std::uint8_t>(fields.units.size()));
+    if (!fields.units.empty()) {
+        record[45] = fields.units.front().widthUnits;
+        record[46] = fields.units.front().heightUnits;
     }
-    record[47] = spec.pinStyle;
+    record[47] = fields.pinStyle;
     record[48] = kMarkerC;
-    record[49] = static_cast<std::uint8_t>(spec.pins.size());
+    record[49] = static_cast<std::uint8_t>(fields.pins.size());
     record[50] = 0x02;
     record[51] = 0x02;
     record[52] = 0x00;
-    PutText(record, 53, kBitmapTextField, spec.package);
+    PutText(record, 53, kBitmapTextField, fields.package);
 
-    const std::size_t unitBlocks = (spec.units.size() + kUnitsPerBlock - 1) / kUnitsPerBlock;
+    const std::size_t unitBlocks = (fields.units.size() + kUnitsPerBlock - 1) / kUnitsPerBlock;
     Bytes units(unitBlocks * kBlock, 0);
-    for (std::size_t i = 0; i < spec.units.size(); ++i) {
+    for (std::size_t i = 0; i < fields.units.size(); ++i) {
         const std::size_t at = kBlock * (i / kUnitsPerBlock) + kUnitDescriptor * (i % kUnitsPerBlock);
-        units[at] = spec.units[i].pictureNumber;
-        units[at + 2] = spec.units[i].widthUnits;
-        units[at + 3] = spec.units[i].heightUnits;
+        units[at] = fields.units[i].pictureNumber;
+        units[at + 2] = fields.units[i].widthUnits;
+        units[at + 3] = fields.units[i].heightUnits;
     }
     record.insert(record.end(), units.begin(), units.end());
 
-    for (const PinSpec& pin : spec.pins) {
+    for (const PinSpec& pin : fields.pins) {
         Bytes block(kBlock, 0);
         block[0] = pin.unit;
         block[1] = pin.flags;
@@ -220,7 +220,7 @@ Bytes BitmapRecord(const BitmapSpec& spec)
         record.insert(record.end(), block.begin(), block.end());
     }
 
-    Bytes area = spec.pictureArea;
+    Bytes area = fields.pictureArea;
     area.resize(areaSize, 0);
     record.insert(record.end(), area.begin(), area.end());
     return record;

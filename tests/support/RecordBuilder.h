@@ -74,7 +74,7 @@ Bytes PictureBytes(int width, int height, const std::vector<std::string>& rows, 
 Bytes PictureArea(std::initializer_list<Bytes> pictures);
 
 // Texts longer than their field (10, 4 or 6 characters) are cut, as the writer cuts them.
-Bytes BitmapRecord(const BitmapSpec& spec);
+Bytes BitmapRecord(const BitmapSpec& fields);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
 void WriteFile(const QString& path, const Bytes& bytes);

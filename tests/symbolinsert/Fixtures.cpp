@@ -7,14 +7,14 @@ namespace fixtures {
 support::Bytes Symbol(const std::string& designation, std::uint16_t x, std::uint16_t y, const std::string& value,
                       const std::string& package)
 {
-    support::BitmapSpec spec;
-    spec.designation = designation;
-    spec.value = value;
-    spec.package = package;
-    spec.posX = x;
-    spec.posY = y;
-    spec.pictureArea = support::PictureBytes(31, 21, {"#", " #", "  #"});
-    return support::BitmapRecord(spec);
+    support::BitmapSpec fields;
+    fields.designation = designation;
+    fields.value = value;
+    fields.package = package;
+    fields.posX = x;
+    fields.posY = y;
+    fields.pictureArea = support::PictureBytes(31, 21, {"#", " #", "  #"});
+    return support::BitmapRecord(fields);
 }
 
 QString WritePicture(const QString& path, int width, int height)

@@ -22,16 +22,16 @@ QByteArray Csv(const Bytes& drawing) { return CsvBytes(Walk(drawing)); }
 // (4 bytes per row x 21 rows), so 176 bytes in all.
 BitmapSpec Symbol(const std::string& designation)
 {
-    BitmapSpec spec;
-    spec.designation = designation;
-    spec.posX = 120;
-    spec.posY = 340;
-    spec.orientation = 0x05;
-    spec.desigX = 5;
-    spec.desigY = 6;
-    spec.valueX = 7;
-    spec.valueY = 8;
-    return spec;
+    BitmapSpec fields;
+    fields.designation = designation;
+    fields.posX = 120;
+    fields.posY = 340;
+    fields.orientation = 0x05;
+    fields.desigX = 5;
+    fields.desigY = 6;
+    fields.valueX = 7;
+    fields.valueY = 8;
+    return fields;
 }
 
 template <class T>
@@ -71,9 +71,9 @@ TEST(RecordWalk, BitmapHeadFieldsAreListedFieldByField)
 
 TEST(RecordWalk, EmptyTextsAreListedAsUndefAndNotDrawn)
 {
-    BitmapSpec spec;
-    spec.designation = spec.value = spec.package = "";
-    const Listing listing = Walk(BitmapRecord(spec));
+    BitmapSpec fields;
+    fields.designation = fields.value = fields.package = "";
+    const Listing listing = Walk(BitmapRecord(fields));
     ASSERT_EQ(listing.csvLines.size(), 2u);
     EXPECT_EQ(listing.csvLines[1], "<undef>,\"100 100\",A,<undef>,\"4 21\",B,\"00 00\",\"0 0\",\"0 0\","
                                    "\"01 01 03 02 03\",C,0,\"02 02 00\",<undef>,'0000");
@@ -82,9 +82,9 @@ TEST(RecordWalk, EmptyTextsAreListedAsUndefAndNotDrawn)
 
 TEST(RecordWalk, BitmapTextsAreDrawnAtTheirAnchors)
 {
-    BitmapSpec spec = Symbol("U1");
-    spec.value = "";
-    const std::vector<SymbolTextFigure> texts = FiguresOf<SymbolTextFigure>(Walk(BitmapRecord(spec)));
+    BitmapSpec fields = Symbol("U1");
+    fields.value = "";
+    const std::vector<SymbolTextFigure> texts = FiguresOf<SymbolTextFigure>(Walk(BitmapRecord(fields)));
     ASSERT_EQ(texts.size(), 1u); // the empty value is not drawn
     EXPECT_EQ(texts[0].x, 5);
     EXPECT_EQ(texts[0].y, 6);
@@ -162,14 +162,14 @@ TEST(RecordWalk, BlocksInsideABitmapRecordAreTakenForRecords)
     // unit number 0x20 makes its block look like a junction.
     const Bytes inner = BitmapRecord(Symbol("IN"));
     const Bytes innerHead(inner.begin(), inner.begin() + 64);
-    BitmapSpec spec = Symbol("U1");
+    BitmapSpec fields = Symbol("U1");
     support::PinSpec pin;
     pin.unit = 0x20;
-    spec.pins = {pin};
-    spec.bytesPerRow = 16;
-    spec.rows = 5;
-    spec.pictureArea = Concat({Bytes(16, 0), innerHead});
-    const Bytes record = BitmapRecord(spec);
+    fields.pins = {pin};
+    fields.bytesPerRow = 16;
+    fields.rows = 5;
+    fields.pictureArea = Concat({Bytes(16, 0), innerHead});
+    const Bytes record = BitmapRecord(fields);
     ASSERT_EQ(record.size(), 64u + 16u + 16u + 80u);
 
     const Listing listing = Walk(record);

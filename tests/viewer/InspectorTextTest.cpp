@@ -31,16 +31,16 @@ TEST(InspectorText, HeadingLineQuotesTheTwoHeadingsWithABlank)
 
 struct LineCase {
     const char* what;
-    support::BitmapSpec spec;
+    support::BitmapSpec fields;
     std::string ending;
     std::string expected;
 };
 
 support::BitmapSpec With(std::function<void(support::BitmapSpec&)> change)
 {
-    support::BitmapSpec spec = BodyWithInkAt(0, 0);
-    change(spec);
-    return spec;
+    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    change(fields);
+    return fields;
 }
 
 TEST(InspectorText, SymbolLinesPairValueWithPackageAndQuoteWhatNeedsIt)
@@ -68,7 +68,7 @@ TEST(InspectorText, SymbolLinesPairValueWithPackageAndQuoteWhatNeedsIt)
          "U1,PKG,10\xB5" "F,0,,,0,31,21,OK"},
     };
     for (const LineCase& c : cases)
-        EXPECT_EQ(SymbolLine(*ReadSymbol(c.spec), c.ending), c.expected) << c.what;
+        EXPECT_EQ(SymbolLine(*ReadSymbol(c.fields), c.ending), c.expected) << c.what;
 }
 
 TEST(InspectorText, TableFileNameReplacesOrAddsTheExtension)
@@ -81,11 +81,11 @@ TEST(InspectorText, TableFileNameReplacesOrAddsTheExtension)
 
 TEST(InspectorText, LibraryTextOfAnUnturnedBodyMarksItsInkPixel)
 {
-    support::BitmapSpec spec = BodyWithInkAt(4, 2);
-    spec.designation = "U7";
-    spec.value = "74HC00";
-    spec.pins = {support::PinSpec{1, 0x00, "1", "CLK", 0, 1}};
-    const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(spec)));
+    support::BitmapSpec fields = BodyWithInkAt(4, 2);
+    fields.designation = "U7";
+    fields.value = "74HC00";
+    fields.pins = {support::PinSpec{1, 0x00, "1", "CLK", 0, 1}};
+    const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(fields)));
 
     const std::vector<std::string> head = {"'U7'", "'74HC00'", "3 2 1", "PARTS", "1 3 2",
                                            "L1   1    'CLK'         IN", "", "BITMAP"};
@@ -98,9 +98,9 @@ TEST(InspectorText, LibraryTextOfAnUnturnedBodyMarksItsInkPixel)
 
 TEST(InspectorText, LibraryTextOfAQuarterTurnUsesTheDisplayedOrientation)
 {
-    support::BitmapSpec spec = BodyWithInkAt(0, 0);
-    spec.orientation = 0x01;
-    const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(spec)));
+    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    fields.orientation = 0x01;
+    const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(fields)));
 
     ASSERT_EQ(lines.size(), 7u + 31u);
     EXPECT_EQ(lines[2], "2 3 1");
@@ -115,10 +115,10 @@ TEST(InspectorText, LibraryTextOfAQuarterTurnUsesTheDisplayedOrientation)
 
 TEST(InspectorText, LibraryTextListsThePinsOfEveryUnit)
 {
-    support::BitmapSpec spec = BodyWithInkAt(0, 0);
-    spec.units = {support::UnitSpec{}, support::UnitSpec{}};
-    spec.pins = {support::PinSpec{1, 0x10, "1", "A", 0, 1}, support::PinSpec{2, 0x50, "14", "VCC", 3, 2}};
-    const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(spec)));
+    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    fields.units = {support::UnitSpec{}, support::UnitSpec{}};
+    fields.pins = {support::PinSpec{1, 0x10, "1", "A", 0, 1}, support::PinSpec{2, 0x50, "14", "VCC", 3, 2}};
+    const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(fields)));
 
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[5], "L1   1    'A'         OUT");

@@ -38,13 +38,13 @@ protected:
 
 TEST_F(InspectorWindow, InspectShowsTheSymbolWithValueAndPackagePaired)
 {
-    support::BitmapSpec spec = BodyWithInkAt(0, 0);
-    spec.designation = "U5";
-    spec.value = "7400";
-    spec.package = "DIP14";
-    spec.orientation = 0x07; // angle 3 with horizontal flip
-    spec.pictureArea = support::PictureBytes(31, 21, {"#"}, 9);
-    const auto symbol = ReadSymbol(spec);
+    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    fields.designation = "U5";
+    fields.value = "7400";
+    fields.package = "DIP14";
+    fields.orientation = 0x07; // angle 3 with horizontal flip
+    fields.pictureArea = support::PictureBytes(31, 21, {"#"}, 9);
+    const auto symbol = ReadSymbol(fields);
     TfrmBmpDebug window(&mMainForm);
 
     WhenShown([&] {
@@ -127,8 +127,8 @@ TEST_F(InspectorWindow, TableIsWrittenAtTheEndNamedAfterTheMainCaption)
 
 TEST_F(InspectorWindow, ExportWritesTheLibraryTextAndAsksBeforeOverwriting)
 {
-    support::BitmapSpec spec = BodyWithInkAt(0, 0);
-    const auto symbol = ReadSymbol(spec);
+    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    const auto symbol = ReadSymbol(fields);
     const QString target = mDir.Path(QStringLiteral("part.lib"));
     const std::string libraryText = records::inspector::LibraryText(*symbol);
     TfrmBmpDebug window(&mMainForm);

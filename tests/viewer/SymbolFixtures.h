@@ -7,9 +7,9 @@
 // Bitmap objects read from bytes that the record builder writes.
 namespace viewertest {
 
-inline std::unique_ptr<records::Bitmap> ReadSymbol(const support::BitmapSpec& spec)
+inline std::unique_ptr<records::Bitmap> ReadSymbol(const support::BitmapSpec& fields)
 {
-    const support::Bytes bytes = support::BitmapRecord(spec);
+    const support::Bytes bytes = support::BitmapRecord(fields);
     core::ByteCursor cursor(bytes);
     return std::make_unique<records::Bitmap>(cursor);
 }
@@ -20,9 +20,9 @@ inline support::BitmapSpec BodyWithInkAt(int inkX, int inkY)
 {
     std::vector<std::string> rows(inkY + 1);
     rows.back() = std::string(inkX, '.') + "#";
-    support::BitmapSpec spec;
-    spec.pictureArea = support::PictureBytes(31, 21, rows);
-    return spec;
+    support::BitmapSpec fields;
+    fields.pictureArea = support::PictureBytes(31, 21, rows);
+    return fields;
 }
 
 } // namespace viewertest

@@ -28,12 +28,12 @@ constexpr std::int8_t kA4Code = 0; // page index 1
 support::BitmapSpec SymbolAt(const std::string& designation, std::uint16_t x, std::uint16_t y,
                              std::uint8_t orientation = 0)
 {
-    support::BitmapSpec spec = BodyWithInkAt(0, 0);
-    spec.designation = designation;
-    spec.posX = x;
-    spec.posY = y;
-    spec.orientation = orientation;
-    return spec;
+    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    fields.designation = designation;
+    fields.posX = x;
+    fields.posY = y;
+    fields.orientation = orientation;
+    return fields;
 }
 
 class View : public ViewerTest {
@@ -96,10 +96,10 @@ TEST_F(View, OverlappingSymbolsShowTheOneFirstInTheFile)
 
 TEST_F(View, PanelsPairValueWithPackageAndEmptyWhenTheMouseLeaves)
 {
-    support::BitmapSpec spec = SymbolAt("U9", 200, 200, 0x03); // three quarter turns
-    spec.value = "7400";
-    spec.package = "DIP14";
-    Start({Drawing(QStringLiteral("one.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(spec)}))});
+    support::BitmapSpec fields = SymbolAt("U9", 200, 200, 0x03); // three quarter turns
+    fields.value = "7400";
+    fields.package = "DIP14";
+    Start({Drawing(QStringLiteral("one.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(fields)}))});
     core::Rect extent;
     ASSERT_TRUE(Window().HoverBitmap == nullptr);
     (*Window().ObjectList())[1].Extent(extent);

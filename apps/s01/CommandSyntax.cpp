@@ -1,4 +1,4 @@
-#include "CommandSpec.h"
+#include "CommandSyntax.h"
 #include "ExitCodes.h"
 #include <QCommandLineParser>
 
@@ -74,13 +74,13 @@ QCommandLineOption ParserOption(const OptionSpec& option)
                                       : QCommandLineOption(option.names, option.description, option.valueName);
 }
 
-void CheckPositionalCount(const CommandSpec& spec, const QStringList& positional)
+void CheckPositionalCount(const CommandSyntax& syntax, const QStringList& positional)
 {
-    const qsizetype wanted = static_cast<qsizetype>(spec.arguments.size());
-    const bool repeated = !spec.arguments.empty() && spec.arguments.back().repeated;
+    const qsizetype wanted = static_cast<qsizetype>(syntax.arguments.size());
+    const bool repeated = !syntax.arguments.empty() && syntax.arguments.back().repeated;
     if (positional.size() < wanted) {
         throw UsageError(QStringLiteral("missing argument %1")
-                             .arg(ArgumentTerm(spec.arguments[static_cast<std::size_t>(positional.size())])));
+                             .arg(ArgumentTerm(syntax.arguments[static_cast<std::size_t>(positional.size())])));
     }
     if (!repeated && positional.size() > wanted)
         throw UsageError(QStringLiteral("unexpected argument '%1'").arg(positional[wanted]));
@@ -110,10 +110,10 @@ bool AsksForHelp(const QStringList& arguments)
     return false;
 }
 
-ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& arguments)
+ParsedArguments ParseArguments(const CommandSyntax& syntax, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    for (const OptionSpec& option : spec.options)
+    for (const OptionSpec& option : syntax.options)
         parser.addOption(ParserOption(option));
     // The parser skips its first item, the program.
     if (!parser.parse(QStringList{QStringLiteral("s01")} + arguments)) {
@@ -126,7 +126,7 @@ ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& argum
     }
 
     ParsedArguments parsed;
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionSpec& option : syntax.options) {
         const QString& name = option.names.first();
         const QStringList values = parser.values(name);
         const qsizetype timesGiven = option.valueName.isEmpty() ? (parser.isSet(name) ? 1 : 0) : values.size();
@@ -138,16 +138,16 @@ ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& argum
             throw UsageError(QStringLiteral("missing option %1").arg(OptionTerm(option)));
     }
     parsed.positional = parser.positionalArguments();
-    CheckPositionalCount(spec, parsed.positional);
+    CheckPositionalCount(syntax, parsed.positional);
     return parsed;
 }
 
-QString Synopsis(const CommandSpec& spec)
+QString Synopsis(const CommandSyntax& syntax)
 {
-    QStringList parts{QStringLiteral("s01"), spec.name};
-    for (const ArgumentSpec& argument : spec.arguments)
+    QStringList parts{QStringLiteral("s01"), syntax.name};
+    for (const ArgumentSpec& argument : syntax.arguments)
         parts << ArgumentTerm(argument);
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionSpec& option : syntax.options) {
         const QString term = Dashed(option.names.first()) +
                              (option.valueName.isEmpty() ? QString() : QLatin1Char(' ') + option.valueName);
         parts << (option.required ? term : QLatin1Char('[') + term + QLatin1Char(']'));
@@ -164,22 +164,22 @@ QString ExitStatusText()
         .arg(kExitBadUsage);
 }
 
-QString HelpText(const CommandSpec& spec)
+QString HelpText(const CommandSyntax& syntax)
 {
-    QString text = QStringLiteral("Usage: %1\n\n").arg(Synopsis(spec));
-    text += Wrapped(spec.summary) + QLatin1Char('\n') + Wrapped(spec.description);
-    if (!spec.arguments.empty()) {
+    QString text = QStringLiteral("Usage: %1\n\n").arg(Synopsis(syntax));
+    text += Wrapped(syntax.summary) + QLatin1Char('\n') + Wrapped(syntax.description);
+    if (!syntax.arguments.empty()) {
         text += QStringLiteral("\nArguments:\n");
-        for (const ArgumentSpec& argument : spec.arguments)
+        for (const ArgumentSpec& argument : syntax.arguments)
             text += TermAndDescription(ArgumentTerm(argument), argument.description);
     }
     text += QStringLiteral("\nOptions:\n");
-    for (const OptionSpec& option : spec.options)
+    for (const OptionSpec& option : syntax.options)
         text += TermAndDescription(OptionTerm(option), option.description);
     text += TermAndDescription(QStringLiteral("-h, --help"), QStringLiteral("Show this help and exit."));
-    if (!spec.examples.isEmpty()) {
+    if (!syntax.examples.isEmpty()) {
         text += QStringLiteral("\nExamples:\n");
-        for (const QString& example : spec.examples)
+        for (const QString& example : syntax.examples)
             text += QString(kTermIndent, QLatin1Char(' ')) + example + QLatin1Char('\n');
     }
     text += QLatin1Char('\n') + Wrapped(ExitStatusText());

@@ -24,7 +24,7 @@ struct ArgumentSpec {
 };
 
 // What a command takes and says about itself: parsing and both help texts come from it.
-struct CommandSpec {
+struct CommandSyntax {
     QString name;
     QString summary;      // one line for the command list
     QString description;  // paragraphs for `s01 COMMAND --help`
@@ -53,10 +53,10 @@ private:
     QString mMessage;
 };
 
-// Parses `arguments` (without the command name) against `spec`; throws UsageError for an
+// Parses `arguments` (without the command name) against `syntax`; throws UsageError for an
 // unknown option, a missing value or required option, an option given twice, and a wrong
 // number of positional arguments. "--" ends the options.
-ParsedArguments ParseArguments(const CommandSpec& spec, const QStringList& arguments);
+ParsedArguments ParseArguments(const CommandSyntax& syntax, const QStringList& arguments);
 
 // True for -h and --help.
 bool IsHelpOption(const QString& argument);
@@ -65,7 +65,7 @@ bool AsksForHelp(const QStringList& arguments);
 
 // "s01 NAME ARGUMENTS -o OUT [--option VALUE]": the synopsis line of a command, required options
 // bare and the others in brackets.
-QString Synopsis(const CommandSpec& spec);
+QString Synopsis(const CommandSyntax& syntax);
 // The sentence on exit statuses that every help ends with.
 QString ExitStatusText();
 // `text` broken into lines that fit a terminal, each starting with `indent` blanks; paragraphs
@@ -75,6 +75,6 @@ QString Wrapped(const QString& text, int indent = 0);
 // description on the next line.
 QString TermAndDescription(const QString& term, const QString& description);
 // The whole help of a command, for `s01 COMMAND --help`.
-QString HelpText(const CommandSpec& spec);
+QString HelpText(const CommandSyntax& syntax);
 
 } // namespace s01
