@@ -8,6 +8,12 @@
 
 namespace fuzz {
 
+namespace {
+// The packers and the library entry go pixel by pixel: a larger picture takes the same path,
+// only for longer, so it is left out to keep the fuzzer fast.
+constexpr qint64 kLargestToolPicture = 1 << 16;
+} // namespace
+
 void BuildFromPicture(Input input)
 {
     const QString path = WriteScratchFile(QStringLiteral("picture"), input);
@@ -17,8 +23,10 @@ void BuildFromPicture(Input input)
     } catch (const tk::PictureError&) {
         return;
     }
-    monopack::PackPicture(picture);
-    picturesource::LibraryEntry(picture, "R1", "0805");
+    if (qint64{picture.width()} * picture.height() <= kLargestToolPicture) {
+        monopack::PackPicture(picture);
+        picturesource::LibraryEntry(picture, "R1", "0805");
+    }
 
     std::unique_ptr<records::Bitmap> built;
     try {
