@@ -3,9 +3,11 @@
 // and the next save to a good place works.
 #include "FaultPlaces.h"
 #include "SavedFiles.h"
+#include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace reliability {
@@ -99,6 +101,26 @@ std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySavedFile, WriteFaultTest, ::testing::ValuesIn(AllCases()), CaseName);
+
+// The atomic write under a device that fills up, for content that Qt buffers (written out only
+// when the file is put in place) and content written straight through.
+TEST(AtomicWriteTest, DeviceFillingUpKeepsTheOldFileWhateverTheSize)
+{
+    constexpr qsizetype kBuffered = 100;
+    constexpr qsizetype kWrittenThrough = 1 << 16; // beyond Qt's 16 KiB write buffer
+    for (const qsizetype size : {kBuffered, kWrittenThrough}) {
+        SCOPED_TRACE(size);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.bin"));
+        tk::WriteFileAtomically(path, kOldContent);
+        {
+            const FileSizeLimit full(static_cast<rlim_t>(kOldContent.size()));
+            EXPECT_THROW(tk::WriteFileAtomically(path, QByteArray(size, 'n')), tk::FileError);
+        }
+        EXPECT_EQ(tk::ReadWholeFile(path), kOldContent);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"kept.bin"}));
+    }
+}
 
 } // namespace
 } // namespace reliability
