@@ -10,7 +10,8 @@ namespace {
 
 QString KeptInputs(std::string_view target)
 {
-    return QDir(qEnvironmentVariable("S01_TEST_DATA")).filePath(QStringLiteral("inputs/") + QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())));
+    const QString name = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
+    return QDir(qEnvironmentVariable("S01_TEST_DATA")).filePath(QStringLiteral("inputs/") + name);
 }
 
 // Runs one input; a broken promise or any other exception fails the test with its text.
@@ -25,7 +26,8 @@ void Replay(const fuzz::Target& target, fuzz::Input input)
 
 class FuzzReplayTest : public ::testing::TestWithParam<fuzz::Target> {};
 
-TEST_P(FuzzReplayTest, SeedsKeepEveryPromise)
+// The seeds, then every input kept in inputs/<target>/ (none while the fuzzers have found nothing).
+TEST_P(FuzzReplayTest, SeedsAndKeptInputsKeepEveryPromise)
 {
     const std::vector<support::Bytes> seeds = fuzz::SeedsFor(GetParam().name);
     ASSERT_FALSE(seeds.empty());
@@ -33,19 +35,17 @@ TEST_P(FuzzReplayTest, SeedsKeepEveryPromise)
         SCOPED_TRACE("seed " + std::to_string(i + 1));
         Replay(GetParam(), seeds[i]);
     }
-}
 
-TEST_P(FuzzReplayTest, KeptInputsKeepEveryPromise)
-{
     const QDir dir(KeptInputs(GetParam().name));
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        const QByteArray input = tk::ReadWholeFile(dir.filePath(name));
         SCOPED_TRACE(name.toStdString());
+        const QByteArray input = tk::ReadWholeFile(dir.filePath(name));
         Replay(GetParam(), fuzz::Input(reinterpret_cast<const std::uint8_t*>(input.constData()), static_cast<std::size_t>(input.size())));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzReplayTest, ::testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
+INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzReplayTest,
+                         ::testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
