@@ -2,7 +2,7 @@
 #include "PlainSettings.h"
 #include "SmallCanvas.h"
 #include "records/Bitmap.h"
-#include "records/InspectorText.h"
+#include "inspector/InspectorText.h"
 #include "toolkit/StringList.h"
 
 namespace fuzz {

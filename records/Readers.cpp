@@ -5,7 +5,7 @@
 #include "Header.h"
 #include "Junction.h"
 #include "LineData.h"
-#include "Module_0x60.h"
+#include "Mod0x60.h"
 
 namespace records {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <QPoint>
 #include <initializer_list>
 #include <string>

@@ -1,6 +1,6 @@
 #include "AnnotateWin.h"
 #include "FormLook.h"
-#include "NorvFont.h"
+#include "FontFrame.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>

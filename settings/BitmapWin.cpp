@@ -2,8 +2,8 @@
 #include "FontText.h"
 #include "FormLook.h"
 #include "MainWindowLink.h"
-#include "NorvColour.h"
-#include "NorvFont.h"
+#include "ColourFrame.h"
+#include "FontFrame.h"
 #include "toolkit/IniFile.h"
 #include <QCheckBox>
 #include <QFontMetrics>

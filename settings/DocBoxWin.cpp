@@ -1,7 +1,7 @@
 #include "DocBoxWin.h"
 #include "FormLook.h"
-#include "NorvFont.h"
-#include "NorvLine.h"
+#include "FontFrame.h"
+#include "LineFrame.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>

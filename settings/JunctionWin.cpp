@@ -1,7 +1,7 @@
 #include "JunctionWin.h"
 #include "FormLook.h"
 #include "MainWindowLink.h"
-#include "NorvColour.h"
+#include "ColourFrame.h"
 #include "UpDown.h"
 #include "toolkit/IniFile.h"
 #include <QCheckBox>

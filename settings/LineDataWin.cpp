@@ -1,6 +1,6 @@
 #include "LineDataWin.h"
 #include "FormLook.h"
-#include "NorvLine.h"
+#include "LineFrame.h"
 #include <QCheckBox>
 #include <QPushButton>
 

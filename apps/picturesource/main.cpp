@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "PictureSourceWindow.h"
 #include "toolkit/App.h"
 
 int main(int argc, char** argv)

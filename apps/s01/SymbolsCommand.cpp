@@ -3,7 +3,7 @@
 #include "ExitCodes.h"
 #include "LoadedDrawing.h"
 #include "records/Bitmap.h"
-#include "records/InspectorText.h"
+#include "inspector/InspectorText.h"
 #include "toolkit/Cp1252.h"
 #include "toolkit/FileIO.h"
 

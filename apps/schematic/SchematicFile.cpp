@@ -1,6 +1,6 @@
 // The file side of the main window: start-up, command line, Open, loading, closing, printing.
 #include "Help.h"
-#include "NorvPrint.h"
+#include "PrintWindow.h"
 #include "RecentFiles.h"
 #include "SchematicWin.h"
 #include "core/Loader.h"

@@ -1,5 +1,5 @@
 // The viewer: opens .s01 drawings, shows them, inspects their symbols, prints and splits them.
-#include "Startup.h"
+#include "SchematicApp.h"
 #include "toolkit/App.h"
 #include "toolkit/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "SymbolInsertApp.h"
 #include "toolkit/App.h"
 
 int main(int argc, char** argv)

@@ -2,7 +2,7 @@
 #include "core/ByteCursor.h"
 #include "records/Bitmap.h"
 #include "records/DrawSettings.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <QPoint>
 #include <memory>
 #include <set>

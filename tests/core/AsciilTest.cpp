@@ -1,5 +1,5 @@
 #include "core/Asciil.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <gtest/gtest.h>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Loader.h"
 #include "records/Readers.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "records/Header.h"
 #include "records/Junction.h"
 #include "records/LineData.h"
-#include "records/Module_0x60.h"
+#include "records/Mod0x60.h"
 #include "toolkit/Errors.h"
 
 namespace {

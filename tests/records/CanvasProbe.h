@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ByteCursor.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include "toolkit/Canvas.h"
 #include <QRect>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "CanvasProbe.h"
 #include "FakeSettings.h"
 #include "records/Junction.h"
-#include "records/Module_0x60.h"
+#include "records/Mod0x60.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,7 +4,7 @@
 #include "records/DocBox.h"
 #include "records/Junction.h"
 #include "records/LineData.h"
-#include "records/Module_0x60.h"
+#include "records/Mod0x60.h"
 #include <gtest/gtest.h>
 #include <functional>
 

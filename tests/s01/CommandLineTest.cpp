@@ -1,6 +1,6 @@
 // The command line of s01: help, version, usage errors and the platform it picks by itself.
 #include "S01Fixture.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <QFile>
 
 namespace {

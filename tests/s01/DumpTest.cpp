@@ -2,7 +2,7 @@
 #include "S01Fixture.h"
 #include "apps/recorddump/PreviewPainter.h"
 #include "apps/recorddump/RecordWalk.h"
-#include "apps/recorddump/Unit1.h"
+#include "apps/recorddump/RecordDumpWindow.h"
 #include "toolkit/Services.h"
 #include <QDir>
 #include <QFile>

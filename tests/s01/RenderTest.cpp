@@ -2,7 +2,7 @@
 #include "S01Fixture.h"
 #include "apps/schematic/Preview.h"
 #include "apps/schematic/SchematicWin.h"
-#include "apps/schematic/Startup.h"
+#include "apps/schematic/SchematicApp.h"
 #include "records/Header.h"
 #include "toolkit/Services.h"
 #include <QCoreApplication>

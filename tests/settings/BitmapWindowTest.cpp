@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 #include "settings/BitmapWin.h"
-#include "settings/NorvFont.h"
+#include "settings/FontFrame.h"
 #include "settings/RadioButton.h"
 #include "toolkit/FormFont.h"
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "SettingsFixture.h"
-#include "settings/NorvColour.h"
+#include "settings/ColourFrame.h"
 #include <memory>
 
 namespace {

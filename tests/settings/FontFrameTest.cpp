@@ -1,5 +1,5 @@
 #include "SettingsFixture.h"
-#include "settings/NorvFont.h"
+#include "settings/FontFrame.h"
 #include "settings/RadioButton.h"
 #include "toolkit/FormFont.h"
 #include <QGroupBox>

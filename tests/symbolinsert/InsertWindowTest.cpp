@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "apps/symbolinsert/Unit1.h"
+#include "apps/symbolinsert/InsertWindow.h"
 #include "toolkit/ImageWidget.h"
 #include "toolkit/Services.h"
 #include "toolkit/StatusBar.h"

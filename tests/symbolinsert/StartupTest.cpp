@@ -1,5 +1,5 @@
-#include "apps/symbolinsert/Startup.h"
-#include "tests/support/RecordBuilder.h"
+#include "apps/symbolinsert/SymbolInsertApp.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

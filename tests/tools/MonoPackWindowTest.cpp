@@ -1,7 +1,7 @@
 // monopack's window driven through Button1 with scripted dialogs.
 #include "ToolsFixture.h"
 #include "apps/monopack/PackPicture.h"
-#include "apps/monopack/Unit1.h"
+#include "apps/monopack/MonoPackWindow.h"
 #include "toolkit/Picture.h"
 #include <QDir>
 #include <QPushButton>

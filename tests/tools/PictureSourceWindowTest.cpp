@@ -1,7 +1,7 @@
 // picturesource's window driven through its handlers with scripted dialogs.
 #include "ToolsFixture.h"
 #include "apps/picturesource/LibraryEntry.h"
-#include "apps/picturesource/Unit1.h"
+#include "apps/picturesource/PictureSourceWindow.h"
 #include "toolkit/ImageWidget.h"
 #include "toolkit/LabeledEdit.h"
 #include "toolkit/Picture.h"

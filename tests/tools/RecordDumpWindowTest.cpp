@@ -1,7 +1,7 @@
 // recorddump's window driven through its Open handler with scripted dialogs.
 #include "ToolsFixture.h"
 #include "apps/recorddump/RecordWalk.h"
-#include "apps/recorddump/Unit1.h"
+#include "apps/recorddump/RecordDumpWindow.h"
 #include "toolkit/App.h"
 #include <QListWidget>
 #include <QPushButton>

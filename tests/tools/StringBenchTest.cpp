@@ -1,6 +1,6 @@
 // stringbench: the stored bytes of an Asciil text in hexadecimal.
 #include "apps/stringbench/StoredBytes.h"
-#include "apps/stringbench/Unit1.h"
+#include "apps/stringbench/StringBenchWindow.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ViewerFixture.h"
 #include "apps/schematic/DrawingRender.h"
-#include "apps/schematic/NorvPrint.h"
+#include "apps/schematic/PrintWindow.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include <QPrinter>

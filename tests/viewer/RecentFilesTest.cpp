@@ -1,4 +1,4 @@
-#include "TempWorkDir.h"
+#include "tests/support/TempWorkDir.h"
 #include "ViewerFixture.h"
 #include "apps/schematic/RecentFiles.h"
 #include "toolkit/FileIO.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "SymbolFixtures.h"
-#include "TempWorkDir.h"
+#include "tests/support/SymbolFixtures.h"
+#include "tests/support/TempWorkDir.h"
 #include "apps/schematic/SchematicWin.h"
-#include "apps/schematic/Startup.h"
+#include "apps/schematic/SchematicApp.h"
 #include "toolkit/Services.h"
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,10 +3,10 @@
 #include "apps/schematic/Help.h"
 #include "apps/schematic/Preview.h"
 #include "apps/schematic/SchematicWin.h"
-#include "apps/schematic/Startup.h"
+#include "apps/schematic/SchematicApp.h"
 #include "core/ObjectList.h"
 #include "records/Bitmap.h"
-#include "records/debugBmp.h"
+#include "inspector/InspectorWindow.h"
 #include "toolkit/App.h"
 #include "toolkit/Services.h"
 #include <QDir>

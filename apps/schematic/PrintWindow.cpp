@@ -1,4 +1,4 @@
-#include "NorvPrint.h"
+#include "PrintWindow.h"
 #include "DrawingRender.h"
 #include "toolkit/FileIO.h"
 

@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "SymbolInsertApp.h"
 #include <QApplication>
 
 namespace symbolinsert {

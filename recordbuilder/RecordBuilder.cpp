@@ -1,4 +1,4 @@
-#include "RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 
 #include <QFile>
 #include <algorithm>

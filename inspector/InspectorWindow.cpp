@@ -1,6 +1,6 @@
-#include "debugBmp.h"
+#include "inspector/InspectorWindow.h"
 #include "records/Bitmap.h"
-#include "records/InspectorText.h"
+#include "inspector/InspectorText.h"
 #include "toolkit/Cp1252.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"

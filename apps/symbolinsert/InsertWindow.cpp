@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "InsertWindow.h"
 #include "FormSurface.h"
 #include "Outlines.h"
 #include "SymbolHover.h"

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MonoPackWindow.h"
 #include "PackPicture.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"

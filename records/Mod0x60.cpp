@@ -1,4 +1,4 @@
-#include "Module_0x60.h"
+#include "Mod0x60.h"
 #include "FixedRecord.h"
 #include "toolkit/Canvas.h"
 

@@ -1,4 +1,4 @@
-#include "LineChioce.h"
+#include "LineChoiceRow.h"
 #include "RadioButton.h"
 #include "toolkit/ImageWidget.h"
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "RecordDumpWindow.h"
 #include "PreviewPainter.h"
 #include "RecordWalk.h"
 #include "toolkit/App.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/ByteCursor.h"
 #include "records/Bitmap.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <memory>
 
 // Bitmap objects read from bytes that the record builder writes.

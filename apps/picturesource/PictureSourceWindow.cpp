@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "PictureSourceWindow.h"
 #include "LibraryEntry.h"
 #include "toolkit/Cp1252.h"
 #include "toolkit/Errors.h"

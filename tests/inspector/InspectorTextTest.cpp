@@ -1,5 +1,5 @@
-#include "SymbolFixtures.h"
-#include "records/InspectorText.h"
+#include "tests/support/SymbolFixtures.h"
+#include "inspector/InspectorText.h"
 #include <gtest/gtest.h>
 #include <functional>
 

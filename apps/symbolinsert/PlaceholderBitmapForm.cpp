@@ -1,4 +1,4 @@
-#include "FauxBmpWin.h"
+#include "PlaceholderBitmapForm.h"
 
 namespace symbolinsert {
 

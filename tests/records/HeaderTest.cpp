@@ -1,7 +1,7 @@
 #include "core/ByteCursor.h"
 #include "records/Header.h"
 #include "records/Readers.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include "toolkit/Canvas.h"
 #include <gtest/gtest.h>
 #include <vector>

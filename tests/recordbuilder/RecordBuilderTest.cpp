@@ -1,5 +1,5 @@
 #include "core/Bytes.h"
-#include "tests/support/RecordBuilder.h"
+#include "recordbuilder/RecordBuilder.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "StringBenchWindow.h"
 #include "StoredBytes.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FormFont.h"

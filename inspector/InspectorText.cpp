@@ -1,4 +1,4 @@
-#include "InspectorText.h"
+#include "inspector/InspectorText.h"
 #include "records/Bitmap.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/StringList.h"

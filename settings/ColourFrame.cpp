@@ -1,4 +1,4 @@
-#include "NorvColour.h"
+#include "ColourFrame.h"
 #include "toolkit/IniFile.h"
 #include <QPainter>
 #include <memory>

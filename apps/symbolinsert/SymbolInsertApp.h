@@ -1,7 +1,7 @@
 #pragma once
-#include "FauxBmpWin.h"
-#include "Unit1.h"
-#include "records/debugBmp.h"
+#include "PlaceholderBitmapForm.h"
+#include "InsertWindow.h"
+#include "inspector/InspectorWindow.h"
 #include <memory>
 
 namespace symbolinsert {

@@ -1,11 +1,11 @@
-#include "LoaderFixture.h"
+#include "tests/core/LoaderFixture.h"
 #include "records/Annotate.h"
 #include "records/Bitmap.h"
 #include "records/DocBox.h"
 #include "records/Header.h"
 #include "records/Junction.h"
 #include "records/LineData.h"
-#include "records/Module_0x60.h"
+#include "records/Mod0x60.h"
 #include "samples/DemoDrawing.h"
 #include "samples/DemoPictures.h"
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "SymbolFixtures.h"
-#include "TempWorkDir.h"
-#include "records/InspectorText.h"
-#include "records/debugBmp.h"
+#include "tests/support/SymbolFixtures.h"
+#include "tests/support/TempWorkDir.h"
+#include "inspector/InspectorText.h"
+#include "inspector/InspectorWindow.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/Services.h"
 #include <QCheckBox>

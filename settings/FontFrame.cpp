@@ -1,4 +1,4 @@
-#include "NorvFont.h"
+#include "FontFrame.h"
 #include "FontText.h"
 #include "FormLook.h"
 #include "MainWindowLink.h"
