@@ -86,6 +86,7 @@ void TForm1::CloseDrawing()
         return;
     mRecentFiles->AddFile(CurrentFile);
     HoverBitmap = nullptr;
+    ForgetFind();
     mBitmaps.clear();
     mObjectList->ClearObjects();
 }
@@ -131,7 +132,7 @@ void TForm1::FitToWorkArea()
     const QRect area = tk::App::WorkArea();
     // What the frame and the menu take around the client area, once the window is on screen.
     const QSize decoration = frameGeometry().size() - size() + QSize(0, menuBar()->sizeHint().height());
-    const QSize canvas(Image1->canvas().Width(), Image1->canvas().Height());
+    const QSize canvas = Image1->ShownSize();
     SetClientSize(QSize(std::min(canvas.width(), area.width() - decoration.width()),
                         std::min(canvas.height(), area.height() - decoration.height())));
 }

@@ -1,4 +1,6 @@
 #include "SchematicWin.h"
+#include "DrawingScrollArea.h"
+#include "FindBar.h"
 #include "Help.h"
 #include "Preview.h"
 #include "RecentFiles.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -26,8 +27,8 @@ constexpr QSize kClientSize(1109, 779);
 constexpr QSize kCanvasSize(1090, 713);
 constexpr QPoint kCanvasPosition(-1, 0);
 constexpr int kStatusBarHeight = 24;
-// Status bar panels: label, value, label, value, ...
-const std::vector<int> kPanelWidths = {55, 100, 55, 100, 80, 100, 55, 50, 55, 50, 55, 50};
+// Status bar panels: label, value, label, value, ..., then the zoom.
+const std::vector<int> kPanelWidths = {55, 100, 55, 100, 80, 100, 55, 50, 55, 50, 55, 50, 55};
 const QStringList kPanelLabels = {QStringLiteral("Name"),  QStringLiteral("Value"),  QStringLiteral("Package"),
                                   QStringLiteral("Angle"), QStringLiteral("H Flip"), QStringLiteral("V Flip")};
 const QStringList kPageCaptions = {QStringLiteral("A0"), QStringLiteral("A1"), QStringLiteral("A2"),
@@ -85,15 +86,10 @@ TForm1::TForm1(QStringList arguments, QString settingsPath)
 
 TForm1::~TForm1()
 {
+    ScrollBox1->disconnect(this); // its children may still signal while the window goes
     records::SetPreviewReplacement({});
     if (settings::mainWindow == this)
         settings::mainWindow = nullptr;
-}
-
-template <class Handler>
-void TForm1::Connect(QAction* item, Handler handler)
-{
-    connect(item, &QAction::triggered, this, [this, handler] { tk::Guarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::BuildMenus()
@@ -127,6 +123,7 @@ void TForm1::BuildMenus()
     Connect(miFont, &TForm1::miFontClick);
     Connect(miRepaint, &TForm1::miRepaintClick);
     Connect(miBackground, &TForm1::miBackgroundClick);
+    BuildNavigationMenu();
 
     miObjects = MakeMenu(this, QStringLiteral("Objects1"), QStringLiteral("&Objects"));
     miBitmap = MakeItem(miObjects, QStringLiteral("miBitmap"), QStringLiteral("&Bitmap"));
@@ -158,18 +155,19 @@ void TForm1::BuildClientArea()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ScrollBox1 = new QScrollArea(client);
+    ScrollBox1 = new DrawingScrollArea(client);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1 = new tk::TImage;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetCanvasSize(kCanvasSize.width(), kCanvasSize.height());
-    ScrollBox1->setWidget(Image1);
-    Image1->move(kCanvasPosition);
+    ScrollBox1->SetImage(Image1, kCanvasPosition);
     connect(Image1, &tk::TImage::mouseMoved, this, [this](int x, int y) { FormMouseMove(x, y); });
     connect(Image1, &tk::TImage::mouseClicked, this, [this](int, int) { tk::Guarded([this] { Image1Click(); }); });
     layout->addWidget(ScrollBox1, 1);
+    FindBar1 = new FindBar(client);
+    layout->addWidget(FindBar1);
 
     StatusBar1 = new tk::TStatusBar(kPanelWidths, kStatusBarHeight, client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -179,6 +177,7 @@ void TForm1::BuildClientArea()
         StatusBar1->SetPanelText(2 * i, kPanelLabels[i]);
     layout->addWidget(StatusBar1);
     setCentralWidget(client);
+    ConnectNavigation();
 }
 
 QSize TForm1::ClientSize() const { return centralWidget()->size(); }
@@ -237,6 +236,10 @@ void TForm1::ReplacePreview(QSize pageSize)
 {
     mPreview.reset();
     mPreview = std::make_unique<TfrmPreview>(pageSize, this);
+    // The preview is a map of the page: a click or drag in it brings that place into view.
+    connect(mPreview->Image1, &tk::TImage::mouseDragged, this,
+            [this](int x, int y) { ScrollBox1->CentreOn(QPoint(2 * x, 2 * y)); });
+    ShowViewOnPreview();
 }
 
 } // namespace schematic

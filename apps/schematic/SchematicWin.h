@@ -4,17 +4,18 @@
 #include "toolkit/App.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Dorlak.h"
+#include "toolkit/Errors.h"
 #include "toolkit/ImageWidget.h"
 #include "toolkit/StatusBar.h"
+#include <QAction>
 #include <QMainWindow>
 #include <QPrinter>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QAction;
 class QMenu;
-class QScrollArea;
 
 namespace core { class ObjectList; }
 namespace records {
@@ -24,6 +25,8 @@ class TfrmBmpDebug;
 
 namespace schematic {
 
+class DrawingScrollArea;
+class FindBar;
 class TfrmHelp;
 class TfrmNorvPrint;
 class TfrmPreview;
@@ -47,6 +50,8 @@ class TForm1 : public QMainWindow, public settings::MainWindowLink {
 public:
     // Status bar panels: a label, then the value it names.
     enum Panel { pnName = 1, pnValue = 3, pnPackage = 5, pnAngle = 7, pnHFlip = 9, pnVFlip = 11 };
+    // After the designed panels: the zoom of the view.
+    static constexpr int pnZoom = 12;
 
     // `arguments` is the command line without the program; `settingsPath` the settings file.
     explicit TForm1(QStringList arguments = tk::App::Arguments(), QString settingsPath = tk::App::SettingsPath());
@@ -82,6 +87,15 @@ public:
     void miFontClick();
     void que1Click();
 
+    // View navigation, after the designed View items.
+    void miZoomInClick();
+    void miZoomOutClick();
+    void miZoomActualClick();
+    void miZoomFitClick();
+    void miFindClick();
+    void miFindNextClick();
+    void miFindPreviousClick();
+
     // Objects and Help.
     void miBitmapClick();
     void miDocBoxClick();
@@ -108,7 +122,7 @@ public:
     QSize ClientSize() const;
 
     // Components.
-    QScrollArea* ScrollBox1;
+    DrawingScrollArea* ScrollBox1;
     tk::TImage* Image1;
     tk::TStatusBar* StatusBar1;
     tk::TDorlak Dorlak1;
@@ -124,6 +138,14 @@ public:
     QAction* miBackground;
     QMenu* miViewPage;
     std::vector<QAction*> miViewPageItems; // A0 to A4, then A to E
+    QAction* miZoomIn;
+    QAction* miZoomOut;
+    QAction* miZoomActual;
+    QAction* miZoomFit;
+    QAction* miFind;
+    QAction* miFindNext;
+    QAction* miFindPrevious;
+    FindBar* FindBar1;
     QMenu* miObjects;
     QAction* miBitmap;
     QAction* miDocBox;
@@ -142,9 +164,18 @@ protected:
 private:
     void BuildMenus();
     void BuildClientArea();
+    void BuildNavigationMenu();
+    void ConnectNavigation();
+    void ZoomChanged(int percent);
+    void FindSymbol(bool forward);
+    void ForgetFind();
+    void ShowViewOnPreview();
     // Runs a handler under the general error display.
     template <class Handler>
-    void Connect(QAction* item, Handler handler);
+    void Connect(QAction* item, Handler handler)
+    {
+        connect(item, &QAction::triggered, this, [this, handler] { tk::Guarded([this, handler] { (this->*handler)(); }); });
+    }
     void ShowSettingsWindow(QWidget* window);
     void ReplacePreview(QSize pageSize);
     void RequestEnd();
@@ -173,6 +204,7 @@ private:
     QPrinter mPrinter{QPrinter::HighResolution};
     tk::Font mCanvasFont;
     tk::Pen mCanvasPen;
+    std::optional<std::size_t> mFoundIndex; // the object that the last find went to
     bool mShown = false;
     bool mPaintQueued = false;
     bool mEndRequested = false;
