@@ -145,6 +145,41 @@ TEST_F(Navigation, ZoomStopsAtItsLimits)
     EXPECT_EQ(Panel(schematic::TForm1::pnZoom), QStringLiteral("800%"));
 }
 
+struct StepCase {
+    int from, next, previous;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "from " << c.from; }
+
+class ZoomStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ZoomStep, ZoomInAndOutGoToTheNeighbouringStepsWithinTheLimits)
+{
+    EXPECT_EQ(schematic::NextZoomStep(GetParam().from), GetParam().next);
+    EXPECT_EQ(schematic::PreviousZoomStep(GetParam().from), GetParam().previous);
+}
+
+// 23 % and 170 % are zooms that fitting a page can give, between two steps.
+INSTANTIATE_TEST_SUITE_P(Steps, ZoomStep,
+                         ::testing::Values(StepCase{100, 150, 67}, StepCase{23, 25, 20}, StepCase{170, 200, 150},
+                                           StepCase{10, 15, 10}, StepCase{800, 800, 600}));
+
+TEST_F(Navigation, AZoomSettingOutsideTheLimitsOrUnreadableIsKeptInsideThem)
+{
+    struct Case {
+        QString stored;
+        int zoom;
+    };
+    for (const Case& c : {Case{QStringLiteral("5000"), 800}, Case{QStringLiteral("2"), 10},
+                          Case{QStringLiteral("big"), 100}}) {
+        tk::IniFile(SettingsPath()).WriteString(QStringLiteral("View"), QStringLiteral("Zoom"), c.stored);
+        Start({});
+        EXPECT_EQ(Window().Image1->Zoom(), c.zoom) << c.stored.toStdString();
+        EXPECT_EQ(Panel(schematic::TForm1::pnZoom), QStringLiteral("%1%").arg(c.zoom));
+        End();
+    }
+}
+
 TEST_F(Navigation, FitShowsTheWholePageWithoutScrollBars)
 {
     StartOn(HeaderRecord(kA0Code));
@@ -333,6 +368,17 @@ TEST_F(Find, DesignationValueAndPackageMatchInAnyCaseAndInPart)
     // The outline and the status bar stay until the next find.
     EXPECT_EQ(Window().Image1->MarkedRect(), std::optional<QRect>(kR1));
     EXPECT_EQ(Panel(schematic::TForm1::pnName), QStringLiteral("R1"));
+}
+
+TEST_F(Find, FindNextWithNothingToFindAsksForTheText)
+{
+    StartOnParts();
+    ASSERT_FALSE(Window().FindBar1->isVisible());
+    Key(Qt::Key_F3);
+    EXPECT_TRUE(Window().FindBar1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Window().FindBar1->edit);
+    EXPECT_TRUE(mDialogs.messages.isEmpty());
+    EXPECT_EQ(Window().Image1->MarkedRect(), std::nullopt);
 }
 
 TEST_F(Find, NoMatchSaysSoAndDropsTheOutline)
