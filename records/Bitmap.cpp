@@ -93,6 +93,23 @@ std::string Bitmap::ValueText() const { return TextField(bl::kValue).ToText(); }
 
 std::string Bitmap::PackageText() const { return TextField(bl::kPackage).ToText(); }
 
+std::string Bitmap::ReferenceText() const { return TextField(bl::kDesignation).ToText(); }
+
+std::vector<PinTip> Bitmap::PinTips() const
+{
+    // A line leaves out its end point, so the last pixel drawn is one short of the pin length.
+    const int lastPixel = PinLength(Field8(bl::kPinStyle)) - 1;
+    std::vector<PinTip> tips;
+    for (const BitmapPin& pin : mPins) {
+        if (pin.IsHidden() || pin.Unit() != mCurrentUnit)
+            continue;
+        const QPoint base = mGeometry.PinBase(pin.Side(), pin.Position());
+        const QPoint tip = MoveOutward(base, mGeometry.DisplayedSide(pin.Side()), lastPixel);
+        tips.push_back(PinTip{pin.Number().ToText(), mGeometry.Origin() + tip});
+    }
+    return tips;
+}
+
 void Bitmap::ListPins(std::vector<std::string>& list) const
 {
     for (const BitmapPin& pin : mPins)

@@ -16,6 +16,12 @@
 
 namespace records {
 
+// Where a drawn pin ends on the page (the last pixel of its line), with its pin number.
+struct PinTip {
+    std::string number; // Windows-1252 bytes
+    QPoint at;
+};
+
 // A bitmap symbol (record 0x70): one unit of a part with its picture, pins, texts, position
 // and orientation, decoded into its symbol image once when it is read or built.
 //
@@ -46,6 +52,10 @@ public:
     std::string DesignationText() const; // with ":A", ":B", ... when the part has several units
     std::string ValueText() const;
     std::string PackageText() const;
+    // The Designation field alone, without a unit letter: the reference of the whole part.
+    std::string ReferenceText() const;
+    // The tips of the shown unit's pins that are drawn (not hidden), in pin order.
+    std::vector<PinTip> PinTips() const;
     int Angle() const { return mGeometry.Turn().angle; }
     bool IsHFlipped() const { return mGeometry.Turn().hFlip; }
     bool IsVFlipped() const { return mGeometry.Turn().vFlip; }

@@ -51,7 +51,7 @@ void PowerSection(SheetBuilder& sheet)
     sheet.Wire({regOut, {regOut.x() + 10, regOut.y()}, {regOut.x() + 10, kVccY}, {1040, kVccY}}, kPower);
     sheet.Label({regOut.x() + 20, kVccY - 4}, kRailLabel, "+5V");
     sheet.Wire({regGnd, {regGnd.x(), regGnd.y() + 10}}, kPower);
-    sheet.Label({regGnd.x() - 6, regGnd.y() + 24}, kNetLabel, "GND");
+    sheet.Label({regGnd.x(), regGnd.y() + 8}, kNetLabel, "GND");
 
     // the reset line, pulled up by R2
     const QPoint pullUpTop = End(r2, kTwoPinFirst), pullUpBottom = End(r2, kTwoPinSecond);
@@ -64,9 +64,9 @@ void PowerSection(SheetBuilder& sheet)
                 {clockIn.x() + 140, clockIn.y() + 10}},
                kSignal);
     sheet.Wire({q1Out, {q1Out.x() + 20, q1Out.y()}}, kSignal);
-    sheet.Label({q1Out.x() + 18, q1Out.y() + 8}, kNetLabel, "Q1");
+    sheet.Label({q1Out.x() + 20, q1Out.y()}, kNetLabel, "Q1"); // at the stub's end, which it names
     sheet.Wire({ground, {ground.x() + 20, ground.y()}}, kPower);
-    sheet.Label({ground.x() + 18, ground.y() + 12}, kNetLabel, "GND");
+    sheet.Label({ground.x() + 20, ground.y()}, kNetLabel, "GND");
 }
 
 void DividerSection(SheetBuilder& sheet)
@@ -97,7 +97,7 @@ void DividerSection(SheetBuilder& sheet)
         sheet.Wire({preset, {preset.x(), kVccY}}, kPower);
         sheet.Junction({preset.x(), kVccY});
         sheet.Wire({clear, {clear.x(), clear.y() + 10}}, kSignal);
-        sheet.Label({clear.x() - 6, clear.y() + 24}, kNetLabel, "RST");
+        sheet.Label({clear.x(), clear.y() + 8}, kNetLabel, "RST");
     }
     const QPoint q0 = End(u1a, ff::kQ), clockB = End(u1b, ff::kClk);
     sheet.Wire({q0, clockB}, kSignal);
@@ -113,7 +113,7 @@ void DividerSection(SheetBuilder& sheet)
     sheet.Label({q1.x() + 50, q1.y() - 2}, kNetLabel, "Q1");
     sheet.Wire({tap, {tap.x(), 350}, {inB.x() - 30, 350}, {inB.x() - 30, inB.y()}, inB}, kSignal);
     sheet.TestPoint({tap.x() + 100, 350}, 4);
-    sheet.Label({tap.x() + 94, 342}, kNetLabel, "TP2");
+    sheet.Label({tap.x() + 94, 340}, kNetLabel, "TP2"); // clear of the wire: the net is Q0
 
     const auto r1 = Place(Resistor("330R"), {"R1", 1, {790, 230}, orientation::kQuarterAnticlockwise, {796, 188},
                                              {796, 234}});
@@ -173,7 +173,7 @@ void SupplySection(SheetBuilder& sheet)
     sheet.Wire({bottom, {bottom.x(), kGndY}}, kPower);
     sheet.Junction({bottom.x(), kGndY});
     sheet.Wire({{100, kGndY}, {1040, kGndY}}, kPower);
-    sheet.Label({96, kGndY - 4}, kRailLabel, "GND");
+    sheet.Label({100, kGndY - 4}, kRailLabel, "GND");
 }
 
 void Texts(SheetBuilder& sheet)

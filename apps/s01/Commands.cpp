@@ -1,8 +1,10 @@
+#include "BomCommand.h"
 #include "Command.h"
 #include "DumpCommand.h"
 #include "ExportSymbolCommand.h"
 #include "InsertCommand.h"
 #include "LibraryEntryCommand.h"
+#include "NetlistCommand.h"
 #include "PackCommand.h"
 #include "RenderCommand.h"
 #include "SplitCommand.h"
@@ -13,8 +15,8 @@ namespace s01 {
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands{SplitCommand(), RenderCommand(), DumpCommand(), SymbolsCommand(),
-                                               ExportSymbolCommand(), InsertCommand(), PackCommand(),
-                                               LibraryEntryCommand()};
+                                               BomCommand(), NetlistCommand(), ExportSymbolCommand(), InsertCommand(),
+                                               PackCommand(), LibraryEntryCommand()};
     return commands;
 }
 

@@ -1,4 +1,5 @@
 #include "DumpCommand.h"
+#include "BatchCommand.h"
 #include "ExitCodes.h"
 #include "ImageOutput.h"
 #include "apps/recorddump/PreviewPainter.h"
@@ -43,7 +44,9 @@ Command DumpCommand()
     };
     syntax.examples = {QStringLiteral("s01 dump board.s01                    # writes board.csv"),
                      QStringLiteral("s01 dump board.s01 -o heads.csv --preview rough.png")};
-    return Command{syntax, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); }};
+    return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); }},
+                   BatchOutput{{QStringLiteral("o"), QStringLiteral("preview")},
+                               [](const ParsedArguments&) { return QStringLiteral(".csv"); }, false, nullptr});
 }
 
 } // namespace s01

@@ -1,4 +1,5 @@
 #include "RenderCommand.h"
+#include "BatchCommand.h"
 #include "ExitCodes.h"
 #include "ImageOutput.h"
 #include "LoadedDrawing.h"
@@ -20,6 +21,18 @@ namespace {
 const QString kViewerProgram = QStringLiteral("schematic"); // whose settings file is the default
 const QString kPngSuffix = QStringLiteral(".png");
 const QString kPdfSuffix = QStringLiteral(".pdf");
+const QString kOutput = QStringLiteral("o");
+const QString kFormat = QStringLiteral("format");
+const QStringList kFormats{QStringLiteral("png"), QStringLiteral("pdf")};
+
+// The kind of file each drawing becomes in --out-dir.
+QString OutDirFormat(const ParsedArguments& arguments)
+{
+    const QString format = arguments.Has(kFormat) ? arguments.Value(kFormat) : kFormats.first();
+    if (!kFormats.contains(format))
+        throw UsageError(QStringLiteral("unknown format '%1'; the formats are %2").arg(format, kFormats.join(QStringLiteral(", "))));
+    return format;
+}
 
 tk::Colour ParseBackground(const QString& text)
 {
@@ -73,9 +86,13 @@ RenderJob RenderJobFrom(const ParsedArguments& arguments)
 {
     RenderJob job;
     job.drawing = arguments.positional.first();
-    job.output = arguments.Value(QStringLiteral("o"));
+    if (!arguments.Has(kOutput))
+        throw UsageError(QStringLiteral("missing option -o OUT"));
+    job.output = arguments.Value(kOutput);
     if (!job.output.endsWith(kPngSuffix, Qt::CaseInsensitive) && !job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
         throw UsageError(QStringLiteral("the output must end in .png or .pdf, not '%1'").arg(job.output));
+    if (arguments.Has(kFormat) && !job.output.endsWith(QLatin1Char('.') + OutDirFormat(arguments), Qt::CaseInsensitive))
+        throw UsageError(QStringLiteral("--format %1 does not match '%2'").arg(arguments.Value(kFormat), job.output));
     if (arguments.Has(QStringLiteral("page")))
         job.page = CheckedPage(arguments.Value(QStringLiteral("page")));
     if (arguments.Has(QStringLiteral("background")))
@@ -135,7 +152,9 @@ Command RenderCommand()
     syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to paint."), false}};
     syntax.options = {
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
-         QStringLiteral("The picture to write, ending in .png or .pdf; replaced whole."), true},
+         QStringLiteral("The picture to write, ending in .png or .pdf; replaced whole. Needed unless --out-dir "
+                        "is given."),
+         false},
         {{QStringLiteral("page")}, QStringLiteral("NAME"),
          QStringLiteral("The page size by name, as View > Page: A4, A3, A2, A1, A0, B, C, D or E (also "
                         "Page_0 and Page_6, 800 x 600), in any letter case."),
@@ -149,11 +168,20 @@ Command RenderCommand()
          false},
         {{QStringLiteral("preview")}, QStringLiteral("PNG"),
          QStringLiteral("Also write the half-size preview picture; needs a page header in the drawing."), false},
+        {{kFormat}, kFormats.join(QLatin1Char('|')),
+         QStringLiteral("With --out-dir, the kind of file each drawing becomes. Default: png."), false},
     };
     syntax.examples = {QStringLiteral("s01 render board.s01 -o board.png"),
                      QStringLiteral("s01 render board.s01 -o board.pdf --page A3 --background '#FFFFE0'"),
                      QStringLiteral("s01 render board.s01 -o board.png --settings plain.ini --preview half.png")};
-    return Command{syntax, [](const ParsedArguments& arguments) { return RunRender(RenderJobFrom(arguments)); }};
+    return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunRender(RenderJobFrom(arguments)); }},
+                   BatchOutput{{kOutput, QStringLiteral("preview")},
+                               [](const ParsedArguments& arguments) { return QLatin1Char('.') + OutDirFormat(arguments); },
+                               true, [](const ParsedArguments& arguments) {
+                                   ParsedArguments oneDrawing = arguments;
+                                   oneDrawing.options[kOutput] = QStringLiteral("drawing.") + OutDirFormat(arguments);
+                                   RenderJobFrom(oneDrawing);
+                               }});
 }
 
 } // namespace s01

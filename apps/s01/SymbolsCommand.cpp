@@ -1,4 +1,5 @@
 #include "SymbolsCommand.h"
+#include "BatchCommand.h"
 #include "Console.h"
 #include "ExitCodes.h"
 #include "LoadedDrawing.h"
@@ -58,7 +59,9 @@ Command SymbolsCommand()
     };
     syntax.examples = {QStringLiteral("s01 symbols board.s01 > board-symbols.csv"),
                      QStringLiteral("s01 symbols board.s01 --comment \"checked\" -o table.csv")};
-    return Command{syntax, [](const ParsedArguments& arguments) { return RunSymbols(SymbolsJobFrom(arguments)); }};
+    return Batched(
+        Command{syntax, [](const ParsedArguments& arguments) { return RunSymbols(SymbolsJobFrom(arguments)); }},
+        BatchOutput{{QStringLiteral("o")}, [](const ParsedArguments&) { return QStringLiteral(".csv"); }, true, nullptr});
 }
 
 } // namespace s01

@@ -17,7 +17,8 @@ TEST_F(CommandLine, GeneralHelpListsEveryCommandOnStandardOutput)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith(kGeneralUsage)) << help.out.toStdString();
-    for (const char* command : {"split", "render", "dump", "symbols", "export-symbol", "insert", "pack", "library-entry"})
+    for (const char* command : {"split", "render", "dump", "symbols", "bom", "netlist", "export-symbol", "insert", "pack",
+                                "library-entry"})
         EXPECT_TRUE(help.out.contains(QByteArray("\n  ") + command + ' ')) << command;
     EXPECT_TRUE(help.out.contains("Exit status: 0 success, 1 the job failed"));
     EXPECT_EQ(Run({QStringLiteral("-h")}).out, help.out);
@@ -39,11 +40,13 @@ struct HelpCase {
 TEST_F(CommandLine, EachCommandHasItsOwnHelpWhateverElseIsGiven)
 {
     const std::vector<HelpCase> cases = {
-        {"split", "Usage: s01 split DRAWING..."},
-        {"render", "Usage: s01 render DRAWING -o OUT [--page NAME] [--background #RRGGBB] [--settings INI] "
-                   "[--preview PNG]"},
-        {"dump", "Usage: s01 dump DRAWING [-o CSV] [--preview PNG]"},
-        {"symbols", "Usage: s01 symbols DRAWING [-o CSV] [--comment TEXT]"},
+        {"split", "Usage: s01 split DRAWING... [-j N]"},
+        {"render", "Usage: s01 render DRAWING... [-o OUT] [--page NAME] [--background #RRGGBB] [--settings INI] "
+                   "[--preview PNG] [--format png|pdf] [--out-dir DIR] [-j N]"},
+        {"dump", "Usage: s01 dump DRAWING... [-o CSV] [--preview PNG] [--out-dir DIR] [-j N]"},
+        {"symbols", "Usage: s01 symbols DRAWING... [-o CSV] [--comment TEXT] [--out-dir DIR] [-j N]"},
+        {"bom", "Usage: s01 bom DRAWING... [-o FILE] [--format csv|json] [--out-dir DIR] [-j N]"},
+        {"netlist", "Usage: s01 netlist DRAWING... [-o FILE] [--format kicad|json] [--out-dir DIR] [-j N]"},
         {"export-symbol", "Usage: s01 export-symbol DRAWING N -o FILE"},
         {"insert", "Usage: s01 insert DRAWING PICTURE... -o OUT"},
         {"pack", "Usage: s01 pack PICTURE -o OUT"},
@@ -64,7 +67,7 @@ TEST_F(CommandLine, EachCommandHasItsOwnHelpWhateverElseIsGiven)
 
 TEST_F(CommandLine, HelpLinesFitAStandardTerminal)
 {
-    for (const char* command : {"split", "render", "insert", "library-entry"}) {
+    for (const char* command : {"split", "render", "insert", "library-entry", "bom", "netlist"}) {
         const Outcome help = Run({QString::fromLatin1(command), QStringLiteral("--help")});
         for (const QByteArray& line : help.out.split('\n')) {
             if (!line.startsWith("Usage:")) {
@@ -103,7 +106,8 @@ TEST_F(CommandLine, BadUsageNamesTheProblemAndTheSynopsisAndRunsNoJob)
         {{"pack", picture, "-o"}, "missing value after '-o'"},
         {{"pack", picture, "-o", out, "--output", out}, "option -o given more than once"},
         {{"dump", drawing, "--colour"}, "unknown option 'colour'"},
-        {{"dump", drawing, drawing}, QByteArray("unexpected argument '" + drawing.toUtf8() + "'")},
+        {{"dump", drawing, drawing}, QByteArray("'" + drawing.toUtf8() + "' is given twice")},
+        {{"render", drawing}, "missing option -o OUT"},
         {{"insert", drawing, "-o", out}, "missing argument PICTURE..."},
         {{"export-symbol", drawing, "0", "-o", out}, "N must be a whole number of at least 1, not '0'"},
         {{"export-symbol", drawing, "two", "-o", out}, "N must be a whole number of at least 1, not 'two'"},

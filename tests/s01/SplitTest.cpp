@@ -71,8 +71,15 @@ TEST_F(Split, FailuresEndOnlyTheirDrawingAndTheStatusAtTheEnd)
 
     const Outcome outcome = Run({QStringLiteral("split"), broken, missing, good});
     EXPECT_EQ(outcome.exitCode, 1);
+    // Drawings are split in parallel: each message follows its drawing's path, the failures are
+    // named in the order given and a summary line ends the run.
     // The unknown record starts at offset 0x20, after the header and the line.
-    EXPECT_EQ(outcome.err, "0x0000000000000020 : Type 80\nFile '" + missing.toUtf8() + "' not found\n");
+    EXPECT_TRUE(outcome.err.contains(broken.toUtf8() + ": 0x0000000000000020 : Type 80\n")) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(missing.toUtf8() + ": File '" + missing.toUtf8() + "' not found\n"))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.endsWith("failed: " + broken.toUtf8() + "\nfailed: " + missing.toUtf8() +
+                                     "\ns01 split: 1 of 3 drawings done, 2 failed\n"))
+        << outcome.err.toStdString();
     EXPECT_EQ(SplitFile(QStringLiteral("broken"), "Line"), Concat({kHeaderA4, line}));
     EXPECT_EQ(SplitFile(QStringLiteral("broken"), "Junction"), kHeaderA4);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("missing"))));
@@ -87,9 +94,11 @@ TEST_F(Split, ADrawingWhoseDirectoryCannotBeMadeIsReportedAndTheNextIsSplit)
 
     const Outcome outcome = Run({QStringLiteral("split"), noExtension, good});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.err.startsWith("Cannot create file \"" + noExtension.toUtf8() + "/Bitmap.s01\"."))
+    EXPECT_TRUE(outcome.err.contains(noExtension.toUtf8() + ": Cannot create file \"" + noExtension.toUtf8() +
+                                     "/Bitmap.s01\"."))
         << outcome.err.toStdString();
-    EXPECT_EQ(outcome.err.count('\n'), 1);
+    EXPECT_TRUE(outcome.err.endsWith("\nfailed: " + noExtension.toUtf8() + "\ns01 split: 1 of 2 drawings done, 1 failed\n"))
+        << outcome.err.toStdString();
     EXPECT_EQ(support::ReadFile(noExtension), kHeaderA4);
     EXPECT_EQ(SplitFile(QStringLiteral("good"), "Annotate"), kHeaderB);
 }
