@@ -4,8 +4,14 @@
 
 namespace tk {
 
-// Loads a picture file (BMP and every other format Qt reads) as 32-bit RGB; throws
-// PictureError when the file is not a picture and FileError when it cannot be read.
+// The largest picture LoadPicture reads: 16384 x 16384 pixels (1 GiB as 32-bit pixels).
+constexpr qint64 kLargestPictureSide = 16384;
+constexpr qint64 kLargestPicturePixels = kLargestPictureSide * kLargestPictureSide;
+
+// Loads a picture file (BMP and every other format Qt reads) as 32-bit RGB. Throws
+// PictureError when the file is not a picture, is a bitmap cut short, or has more than
+// kLargestPicturePixels pixels (refused before its pixels are decoded); FileError when it
+// cannot be read.
 QImage LoadPicture(const QString& path);
 
 // The filter of the picture-open dialog: every picture format LoadPicture reads, then bitmaps

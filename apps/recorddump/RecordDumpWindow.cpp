@@ -1,20 +1,33 @@
 #include "RecordDumpWindow.h"
 #include "PreviewPainter.h"
+#include "PreviewSurface.h"
 #include "RecordWalk.h"
 #include "toolkit/App.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/FormFont.h"
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace recorddump {
 
+namespace {
+
+// The preview starts below the button, so that the button never covers part of the drawing.
+constexpr int kPreviewTop = 80;
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), btnOpen(new QPushButton(QStringLiteral("Open"), this)), ListBox1(new QListWidget(this))
+    : QWidget(parent), btnOpen(new QPushButton(QStringLiteral("Open"), this)), ListBox1(new QListWidget(this)),
+      Preview(new PreviewSurface(this))
 {
     setWindowTitle(QStringLiteral("Form1"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
     resize(kPreviewSize);
     tk::ApplyFormFont(*this);
 
@@ -30,8 +43,7 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::btnOpenClick()
 {
-    mPreview.clear();
-    update();
+    Preview->SetFigures({});
 
     tk::FileDialogOptions options = OpenDialog1;
     options.fileName = mLastPath;
@@ -44,7 +56,7 @@ void TForm1::btnOpenClick()
 
     Listing listing = WalkDrawing(drawing);
     AddBlockTypes(listing.blockTypes);
-    mPreview = std::move(listing.figures);
+    Preview->SetFigures(std::move(listing.figures));
     WriteListing(ListingPath(mLastPath), listing);
 }
 
@@ -57,10 +69,10 @@ void TForm1::AddBlockTypes(const std::vector<std::uint8_t>& types)
     }
 }
 
-void TForm1::paintEvent(QPaintEvent*)
+void TForm1::resizeEvent(QResizeEvent* event)
 {
-    QPainter painter(this);
-    painter.drawImage(0, 0, RenderPreview(mPreview, size()));
+    QWidget::resizeEvent(event);
+    Preview->setGeometry(0, kPreviewTop, width(), std::max(0, height() - kPreviewTop));
 }
 
 } // namespace recorddump

@@ -4,27 +4,6 @@
 
 namespace s01 {
 
-namespace {
-
-// Passes the messages on to the dialog service and notes that one was shown: a drawing that
-// opens with a message has a last record cut short, and symbols appended after it would be
-// read as part of that record.
-class NoticingSink : public core::MessageSink {
-public:
-    void Message(const QString& text) override
-    {
-        mShown = true;
-        mDialogs.Message(text);
-    }
-    bool Shown() const { return mShown; }
-
-private:
-    core::DialogMessageSink mDialogs;
-    bool mShown = false;
-};
-
-} // namespace
-
 InsertJob InsertJobFrom(const ParsedArguments& arguments)
 {
     return InsertJob{arguments.positional.first(), arguments.positional.mid(1), arguments.Value(QStringLiteral("o"))};
@@ -32,9 +11,11 @@ InsertJob InsertJobFrom(const ParsedArguments& arguments)
 
 int RunInsert(const InsertJob& job)
 {
-    NoticingSink messages;
+    core::DialogMessageSink messages;
     symbolinsert::DrawingImage drawing;
-    if (!symbolinsert::OpenDrawing(job.drawing, drawing, messages) || messages.Shown())
+    // A drawing whose last record is cut short is refused as it opens: the message of the open
+    // says where that record starts.
+    if (!symbolinsert::OpenDrawing(job.drawing, drawing, messages) || drawing.CutShort())
         return kExitJobFailed;
     for (const QString& picture : job.pictures) {
         if (!symbolinsert::InsertSymbol(drawing, picture, messages))

@@ -8,13 +8,13 @@ namespace {
 
 constexpr int kTypeDigits = 2; // type codes are shown as two upper-case hexadecimal digits
 
-QString CutShortMessage(const CutShortRecord& record)
+// Names the cut-short record and says what follows from it.
+QString CutShortMessage(const CutShortRecord& record, const QString& consequence)
 {
-    return QStringLiteral("Record at offset %1 (%2), Type %3, runs past the end of the file; its bytes are kept "
-                          "unread")
+    return QStringLiteral("Record at offset %1 (%2), Type %3, runs past the end of the file; %4")
         .arg(record.offset)
         .arg(core::FormatRecordOffset(record.offset),
-             QStringLiteral("%1").arg(record.type, kTypeDigits, 16, QLatin1Char('0')).toUpper());
+             QStringLiteral("%1").arg(record.type, kTypeDigits, 16, QLatin1Char('0')).toUpper(), consequence);
 }
 
 } // namespace
@@ -23,7 +23,8 @@ std::optional<CutShortRecord> DrawingImage::Assign(std::vector<std::uint8_t> byt
 {
     Clear();
     mBytes = std::move(bytes);
-    return WalkImage(mBytes, mObjects);
+    mCutShort = WalkImage(mBytes, mObjects);
+    return mCutShort;
 }
 
 void DrawingImage::Append(std::unique_ptr<records::Bitmap> symbol)
@@ -38,6 +39,7 @@ void DrawingImage::Clear()
 {
     mObjects.ClearObjects();
     mBytes.clear();
+    mCutShort.reset();
 }
 
 bool OpenDrawing(const QString& path, DrawingImage& drawing, core::MessageSink& messages)
@@ -48,12 +50,17 @@ bool OpenDrawing(const QString& path, DrawingImage& drawing, core::MessageSink& 
     }
     const QByteArray file = tk::ReadWholeFile(path);
     if (const auto cutShort = drawing.Assign(std::vector<std::uint8_t>(file.begin(), file.end())))
-        messages.Message(CutShortMessage(*cutShort));
+        messages.Message(CutShortMessage(*cutShort, QStringLiteral("its bytes are kept unread")));
     return true;
 }
 
 bool InsertSymbol(DrawingImage& drawing, const QString& picturePath, core::MessageSink& messages)
 {
+    if (const auto& cutShort = drawing.CutShort()) {
+        messages.Message(CutShortMessage(*cutShort, QStringLiteral("a symbol appended to this drawing would be read as "
+                                                                   "part of that record, so none is inserted")));
+        return false;
+    }
     std::unique_ptr<records::Bitmap> symbol = records::Bitmap::BuildFromPicture(picturePath);
     if (!symbol) {
         messages.Message(QStringLiteral("An unspecified error occurred"));

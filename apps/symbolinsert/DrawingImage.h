@@ -20,6 +20,9 @@ class DrawingImage {
 public:
     const std::vector<std::uint8_t>& Bytes() const { return mBytes; }
     const core::ObjectList& Objects() const { return mObjects; }
+    // The last record when it runs past the end of the loaded bytes: a record appended after
+    // it would be read as part of it.
+    const std::optional<CutShortRecord>& CutShort() const { return mCutShort; }
 
     // Replaces bytes and objects as a whole with `bytes` and the objects walked from them;
     // gives the record that stopped the walk, if one ran past the end.
@@ -33,6 +36,7 @@ public:
 private:
     std::vector<std::uint8_t> mBytes;
     core::ObjectList mObjects;
+    std::optional<CutShortRecord> mCutShort;
 };
 
 // Opens the drawing at `path` into `drawing`. A missing file shows "File '<path>' not found"
@@ -41,8 +45,9 @@ private:
 // in the image.
 bool OpenDrawing(const QString& path, DrawingImage& drawing, core::MessageSink& messages);
 
-// Builds a symbol from the picture at `picturePath` and appends it to `drawing`. A missing
-// picture shows "An unspecified error occurred" and appends nothing (false). A file that is no
+// Builds a symbol from the picture at `picturePath` and appends it to `drawing`. A drawing whose
+// last record is cut short is refused with a message saying so, and a missing picture shows
+// "An unspecified error occurred"; both append nothing (false). A file that is no
 // picture throws tk::PictureError, one that cannot be read tk::FileError; nothing is appended.
 bool InsertSymbol(DrawingImage& drawing, const QString& picturePath, core::MessageSink& messages);
 

@@ -80,6 +80,24 @@ TEST_F(DrawingImageTest, LastRecordRunningPastTheEndIsReportedAndKept)
     EXPECT_TRUE(mSink.messages[0].contains(QStringLiteral("0x00000000000000B0"))) << mSink.messages[0].toStdString();
 }
 
+TEST_F(DrawingImageTest, DrawingWithALastRecordCutShortTakesNoSymbol)
+{
+    const Bytes cutShort = Concat({MixedDrawing(), fixtures::FirstBytes(fixtures::Symbol("X1", 1, 1), 72)});
+    ASSERT_TRUE(OpenDrawing(WriteDrawing("cut.s01", cutShort), mDrawing, mSink));
+    ASSERT_TRUE(mDrawing.CutShort());
+    EXPECT_FALSE(InsertSymbol(mDrawing, fixtures::WritePicture(Path("big.bmp"), 31, 21), mSink));
+    ASSERT_EQ(mSink.messages.size(), 2);
+    EXPECT_TRUE(mSink.messages[1].contains(QStringLiteral("runs past the end of the file")));
+    EXPECT_TRUE(mSink.messages[1].endsWith(QStringLiteral("so none is inserted"))) << mSink.messages[1].toStdString();
+    EXPECT_EQ(mDrawing.Bytes(), cutShort);
+    EXPECT_EQ(mDrawing.Objects().Count(), 4u);
+
+    // A whole drawing opened next takes symbols again.
+    ASSERT_TRUE(OpenDrawing(WriteDrawing("in.s01", MixedDrawing()), mDrawing, mSink));
+    EXPECT_FALSE(mDrawing.CutShort());
+    EXPECT_TRUE(InsertSymbol(mDrawing, Path("big.bmp"), mSink));
+}
+
 TEST_F(DrawingImageTest, MissingDrawingIsReportedAndChangesNothing)
 {
     ASSERT_TRUE(OpenDrawing(WriteDrawing("in.s01", MixedDrawing()), mDrawing, mSink));

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "tests/support/BmpFiles.h"
 #include "apps/symbolinsert/InsertWindow.h"
 #include "toolkit/ImageWidget.h"
 #include "toolkit/Services.h"
@@ -186,6 +187,33 @@ TEST_F(InsertWindowTest, PictureFailuresAppendNothing)
     EXPECT_EQ(mDialogs.errors.size(), 1);
     EXPECT_EQ(mForm.Drawing().Bytes(), TwoSymbolDrawing());
     EXPECT_EQ(mForm.Drawing().Objects().Count(), 3u);
+}
+
+TEST_F(InsertWindowTest, DrawingWithALastRecordCutShortTakesNoSymbolSoNothingBrokenIsSaved)
+{
+    const Bytes cutShort = Concat({TwoSymbolDrawing(), fixtures::FirstBytes(fixtures::Symbol("X1", 1, 1), 72)});
+    Open(WriteDrawing("cut.s01", cutShort));
+    Insert(fixtures::WritePicture(Path("big.bmp"), 31, 21));
+    ASSERT_EQ(mDialogs.messages.size(), 2);
+    EXPECT_TRUE(mDialogs.messages[1].endsWith(QStringLiteral("so none is inserted"))) << mDialogs.messages[1].toStdString();
+    EXPECT_EQ(mForm.Drawing().Objects().Count(), 3u);
+
+    mForm.miFileSave->trigger();
+    EXPECT_TRUE(mDialogs.errors.isEmpty());
+    EXPECT_EQ(support::ReadFile(Path("cut.s01")), cutShort);
+}
+
+TEST_F(InsertWindowTest, PictureCutShortIsNotAPictureAndAppendsNothing)
+{
+    Open(WriteDrawing("a.s01", TwoSymbolDrawing()));
+    const QByteArray whole = support::OneBitBmp(31, 21).bytes;
+    const QString cut = Path("cut.bmp");
+    support::WriteFile(cut, Bytes(whole.begin(), whole.end() - 1));
+    Insert(cut);
+    ASSERT_EQ(mDialogs.errors.size(), 1);
+    EXPECT_EQ(mDialogs.errors[0],
+              QStringLiteral("\"%1\" is not a picture: the file ends inside its pixel rows, after 20 of 21 rows").arg(cut));
+    EXPECT_EQ(mForm.Drawing().Bytes(), TwoSymbolDrawing());
 }
 
 TEST_F(InsertWindowTest, ExitClosesTheWindowWithoutSavingAndReleasesTheDrawing)

@@ -1,5 +1,6 @@
 // monopack's window driven through Button1 with scripted dialogs.
 #include "ToolsFixture.h"
+#include "tests/support/BmpFiles.h"
 #include "apps/monopack/PackPicture.h"
 #include "apps/monopack/MonoPackWindow.h"
 #include "toolkit/Picture.h"
@@ -69,4 +70,16 @@ TEST_F(MonoPackWindow, FileThatIsNotAPictureShowsAnErrorAndWritesNothing)
     EXPECT_TRUE(mDialogs.errors[0].contains("text.bmp"));
     EXPECT_FALSE(QFile::exists(Path("out.bin")));
     EXPECT_EQ(mDialogs.dialogsShown.size(), 1u); // no save dialog
+}
+
+TEST_F(MonoPackWindow, BitmapCutShortIsNotAPictureAndWritesNothing)
+{
+    const support::BmpFile whole = support::OneBitBmp(13, 5);
+    const QString cut = SaveBytes("cut.bmp", whole.bytes.left(whole.infoHeaderEnd + 3));
+    mDialogs.openAnswers.push_back(cut);
+    mDialogs.saveAnswers.push_back(Path("out.bin"));
+    mForm.Button1->click();
+    ASSERT_EQ(mDialogs.errors.size(), 1);
+    EXPECT_EQ(mDialogs.errors[0], "\"" + cut + "\" is not a picture: the file ends inside its colour table");
+    EXPECT_FALSE(QFile::exists(Path("out.bin")));
 }

@@ -1,5 +1,6 @@
 // picturesource's window driven through its handlers with scripted dialogs.
 #include "ToolsFixture.h"
+#include "tests/support/BmpFiles.h"
 #include "apps/picturesource/LibraryEntry.h"
 #include "apps/picturesource/PictureSourceWindow.h"
 #include "toolkit/ImageWidget.h"
@@ -120,5 +121,16 @@ TEST_F(PictureSourceWindow, FileThatIsNotAPictureShowsAnErrorAndKeepsThePicture)
     Import(Path("notes.bmp"));
     ASSERT_EQ(mDialogs.errors.size(), 1);
     EXPECT_TRUE(mDialogs.errors[0].contains("notes.bmp"));
+    EXPECT_EQ(mForm.WorkingPicture().size(), QSize(11, 11));
+}
+
+TEST_F(PictureSourceWindow, BitmapCutShortIsNotAPictureAndKeepsThePicture)
+{
+    Import(SavePicture("body.bmp", Picture(11, 11)));
+    const QByteArray whole = support::OneBitBmp(13, 5).bytes;
+    const QString cut = SaveBytes("cut.bmp", whole.chopped(1));
+    Import(cut);
+    ASSERT_EQ(mDialogs.errors.size(), 1);
+    EXPECT_EQ(mDialogs.errors[0], "\"" + cut + "\" is not a picture: the file ends inside its pixel rows, after 4 of 5 rows");
     EXPECT_EQ(mForm.WorkingPicture().size(), QSize(11, 11));
 }

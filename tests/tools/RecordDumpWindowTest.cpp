@@ -1,9 +1,12 @@
 // recorddump's window driven through its Open handler with scripted dialogs.
 #include "ToolsFixture.h"
 #include "apps/recorddump/RecordWalk.h"
+#include "apps/recorddump/PreviewSurface.h"
 #include "apps/recorddump/RecordDumpWindow.h"
 #include "toolkit/App.h"
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QPushButton>
 
 using namespace recorddump;
@@ -71,12 +74,52 @@ TEST_F(RecordDumpWindow, OpenWritesTheListingBesideTheDrawing)
 
 TEST_F(RecordDumpWindow, PreviewIsRepaintedAndClearedByTheNextOpen)
 {
+    // The window's pixel at a point of the drawing.
+    const auto shownAt = [this](int x, int y) { return mForm.grab().toImage().pixel(mForm.Preview->mapTo(&mForm, QPoint(x, y))); };
     Open(SaveDrawing("board.s01", Drawing()));
-    EXPECT_EQ(mForm.grab().toImage().pixel(450, 500), qRgb(255, 0, 0));
-    EXPECT_EQ(mForm.grab().toImage().pixel(701, 501), qRgb(255, 255, 255));
+    EXPECT_EQ(shownAt(450, 500), qRgb(255, 0, 0));
+    EXPECT_EQ(shownAt(701, 501), qRgb(255, 255, 255));
 
     mForm.btnOpen->click(); // cancelled
-    EXPECT_EQ(mForm.grab().toImage().pixel(450, 500), qRgb(0, 0, 0));
+    EXPECT_EQ(shownAt(450, 500), qRgb(0, 0, 0));
+}
+
+// File dialogs that run the event loop while they are open, as modal dialogs do: a repaint
+// asked for before the dialog is over happens while it is open.
+class ModalDialogs : public tk::ScriptedDialogService {
+public:
+    std::optional<QString> OpenFile(const tk::FileDialogOptions& options) override
+    {
+        QCoreApplication::processEvents();
+        return ScriptedDialogService::OpenFile(options);
+    }
+};
+
+class RecordDumpOnScreen : public ToolsFixture {
+protected:
+    ModalDialogs mDialogs;
+    tk::ServiceOverride mOverride{mDialogs};
+    TForm1 mForm;
+};
+
+TEST_F(RecordDumpOnScreen, PreviewIsShownRightAfterOpenAndTheButtonCoversNoneOfIt)
+{
+    mForm.show();
+    QCoreApplication::processEvents();
+    // A red line through the place of the button, in page coordinates.
+    mDialogs.openAnswers.push_back(SaveDrawing("board.s01", Concat({support::HeaderRecord(0), support::LineRecord(20, 50, 300, 50, 1)})));
+    mForm.btnOpen->click();
+    QCoreApplication::processEvents();
+
+    // What the window shows on the screen, without asking it to paint again.
+    const QImage shown = mForm.screen()->grabWindow(mForm.winId()).toImage();
+    for (const int x : {20, 40, 77, 115, 299}) {
+        const QPoint onWindow = mForm.Preview->mapTo(&mForm, QPoint(x, 50));
+        EXPECT_EQ(shown.pixel(onWindow) & RGB_MASK, qRgb(255, 0, 0) & RGB_MASK) << "line at x = " << x;
+        EXPECT_FALSE(mForm.btnOpen->geometry().contains(onWindow)) << "line at x = " << x;
+    }
+    EXPECT_TRUE(mForm.btnOpen->isVisible());
+    EXPECT_FALSE(mForm.btnOpen->geometry().intersects(mForm.Preview->geometry()));
 }
 
 TEST_F(RecordDumpWindow, CancelKeepsCaptionPathAndListing)

@@ -41,6 +41,11 @@ protected:
         return path;
     }
 
+    QString SaveBytes(const QString& name, const QByteArray& bytes) const
+    {
+        return SaveDrawing(name, support::Bytes(bytes.begin(), bytes.end()));
+    }
+
     static QByteArray AsQByteArray(const support::Bytes& bytes)
     {
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
