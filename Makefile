@@ -3,8 +3,9 @@
 BUILD       ?= build
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX      ?= /usr/local
 
-.PHONY: all deps configure build run test test-asan fuzz bench clean
+.PHONY: all deps configure build run test test-asan fuzz bench install uninstall clean
 
 all: build
 
@@ -36,6 +37,21 @@ fuzz: deps
 
 bench: build
 	scripts/run-bench $(BUILD)
+
+# The desktop's caches of file types and launchers under PREFIX, rebuilt when their tools are there.
+refresh-desktop = if command -v update-mime-database >/dev/null; then update-mime-database $(PREFIX)/share/mime; fi; \
+	if command -v update-desktop-database >/dev/null; then update-desktop-database $(PREFIX)/share/applications; fi
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	@$(refresh-desktop)
+
+# Removes what the last install from $(BUILD) put in place (its list is $(BUILD)/install_manifest.txt).
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "no install from $(BUILD) to remove"; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	rm -f $(BUILD)/install_manifest.txt
+	@$(refresh-desktop)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

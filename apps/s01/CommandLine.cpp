@@ -70,25 +70,37 @@ int RunArguments(const QStringList& arguments)
 
 } // namespace
 
-QString GeneralHelpText()
+QString GeneralSynopsis() { return kGeneralSynopsis; }
+
+QString GeneralDescription()
 {
-    QString text = kGeneralSynopsis + QLatin1Char('\n');
-    text += Wrapped(QStringLiteral(
+    return QStringLiteral(
         "Does the jobs of the s01 suite from the shell, without a window: splits, renders, lists and "
         "extends .s01 drawings with the same code that the suite's windows run. It never asks a "
         "question and needs no display: when QT_QPA_PLATFORM is not set it uses Qt's offscreen "
         "platform. Messages that the windows show in a message box are printed on standard error, "
-        "one per line, with the same words."));
+        "one per line, with the same words.");
+}
+
+QString EnvironmentText()
+{
+    return QStringLiteral(
+        "Environment: S01_CONFIG_DIR names the directory of the viewer's settings file schematic.ini, "
+        "which 's01 render' reads unless --settings names another file; without it the file is looked "
+        "for beside the programs, then in $XDG_CONFIG_HOME (default ~/.config). Qt's own diagnostics are kept "
+        "off standard error; QT_LOGGING_RULES (for instance \"*.warning=true\") shows them again.");
+}
+
+QString GeneralHelpText()
+{
+    QString text = GeneralSynopsis() + QLatin1Char('\n');
+    text += Wrapped(GeneralDescription());
     text += QStringLiteral("\nCommands:\n");
     for (const Command& command : Commands())
         text += TermAndDescription(command.syntax.name, command.syntax.summary);
     text += QLatin1Char('\n') + Wrapped(QStringLiteral("Run 's01 COMMAND --help' for the arguments, options and examples "
                                                        "of a command."));
-    text += QLatin1Char('\n') + Wrapped(QStringLiteral(
-        "Environment: S01_CONFIG_DIR names the directory of the viewer's settings file schematic.ini, "
-        "which 's01 render' reads unless --settings names another file; without it the file is looked "
-        "for beside the programs, then in $XDG_CONFIG_HOME (default ~/.config). Qt's own diagnostics are kept "
-        "off standard error; QT_LOGGING_RULES (for instance \"*.warning=true\") shows them again."));
+    text += QLatin1Char('\n') + Wrapped(EnvironmentText());
     text += QLatin1Char('\n') + Wrapped(ExitStatusText());
     return text;
 }

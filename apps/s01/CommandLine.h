@@ -8,7 +8,11 @@ namespace s01 {
 // errors and its job. Messages of the job go through the installed dialog service.
 int RunCommandLine(const QStringList& arguments);
 
-// The help of `s01 --help`.
+// The help of `s01 --help`, and the parts of it that the manual page shows too: the usage
+// lines, the paragraph on what the command does, and the paragraph on its environment.
 QString GeneralHelpText();
+QString GeneralSynopsis();
+QString GeneralDescription();
+QString EnvironmentText();
 
 } // namespace s01

@@ -17,6 +17,8 @@ QString Dashed(const QString& name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+} // namespace
+
 QString OptionTerm(const OptionSpec& option)
 {
     QStringList dashed;
@@ -32,8 +34,6 @@ QString ArgumentTerm(const ArgumentSpec& argument)
 {
     return argument.repeated ? argument.name + QStringLiteral("...") : argument.name;
 }
-
-} // namespace
 
 QString Wrapped(const QString& text, int indent)
 {

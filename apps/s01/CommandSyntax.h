@@ -63,6 +63,10 @@ bool IsHelpOption(const QString& argument);
 // True when `arguments` ask for help (-h or --help before any "--").
 bool AsksForHelp(const QStringList& arguments);
 
+// "-o, --output FILE": how the help names an option and its value.
+QString OptionTerm(const OptionSpec& option);
+// "PICTURE...": how the help names a positional argument.
+QString ArgumentTerm(const ArgumentSpec& argument);
 // "s01 NAME ARGUMENTS -o OUT [--option VALUE]": the synopsis line of a command, required options
 // bare and the others in brackets.
 QString Synopsis(const CommandSyntax& syntax);

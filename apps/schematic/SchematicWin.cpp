@@ -60,6 +60,7 @@ TForm1::TForm1(QStringList arguments, QString settingsPath)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_QuitOnClose, true);
+    setAcceptDrops(true);
     tk::ApplyFormFont(*this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(tk::ToQRgb(records::kWindowColour)));

@@ -160,6 +160,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Dropped files are loaded one after the other, as file arguments are.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -180,6 +184,7 @@ private:
     void ReplacePreview(QSize pageSize);
     void RequestEnd();
     void HandleCommandLine();
+    void LoadDroppedFiles(const QStringList& paths);
     void FitToWorkArea();
     void SetClientSize(QSize client);
     void ShowHover(const records::Bitmap* symbol);

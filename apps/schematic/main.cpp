@@ -2,9 +2,12 @@
 #include "SchematicApp.h"
 #include "toolkit/App.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Version.h"
 
 int main(int argc, char** argv)
 {
+    if (tk::PrintVersionWhenAsked(argc, argv))
+        return 0;
     tk::Application application(argc, argv);
     try {
         schematic::SchematicApp app;

@@ -96,10 +96,14 @@ void TForm1::BuildDialogs()
 void TForm1::miFileOpenClick()
 {
     const std::optional<QString> chosen = tk::Services().OpenFile(OpenDialog1);
-    if (!chosen)
-        return;
-    OpenDialog1.fileName = *chosen;
-    mDrawingPath = *chosen; // kept even when the file is missing: a later Save writes there
+    if (chosen)
+        OpenDrawingFile(*chosen);
+}
+
+void TForm1::OpenDrawingFile(const QString& path)
+{
+    OpenDialog1.fileName = path;
+    mDrawingPath = path; // kept even when the file is missing: a later Save writes there
     if (OpenDrawing(mDrawingPath, mDrawing, mMessages))
         mSurface->update();
 }

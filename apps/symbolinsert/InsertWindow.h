@@ -29,6 +29,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     void miFileOpenClick();
+    // Opens the drawing at `path` as File > Open does once the dialog has chosen it.
+    void OpenDrawingFile(const QString& path);
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExitClick();

@@ -1,17 +1,29 @@
 #include "SymbolInsertApp.h"
+#include "toolkit/Errors.h"
 #include <QApplication>
 
 namespace symbolinsert {
 
-SymbolInsertApp::SymbolInsertApp()
+SymbolInsertApp::SymbolInsertApp(QStringList arguments)
     : Form1(std::make_unique<TForm1>()), frmBitmap(std::make_unique<TfrmBitmap>()),
-      frmBmpDebug(std::make_unique<records::TfrmBmpDebug>(Form1.get()))
+      frmBmpDebug(std::make_unique<records::TfrmBmpDebug>(Form1.get())), mArguments(std::move(arguments))
 {
+}
+
+void SymbolInsertApp::Start()
+{
+    Form1->show();
+    for (const QString& argument : mArguments) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            tk::Guarded([this, &argument] { Form1->OpenDrawingFile(argument); });
+            return;
+        }
+    }
 }
 
 int SymbolInsertApp::Run()
 {
-    Form1->show();
+    Start();
     return QApplication::exec();
 }
 

@@ -2,6 +2,7 @@
 #include "PlaceholderBitmapForm.h"
 #include "InsertWindow.h"
 #include "inspector/InspectorWindow.h"
+#include <QStringList>
 #include <memory>
 
 namespace symbolinsert {
@@ -12,14 +13,22 @@ namespace symbolinsert {
 // after the main window's caption, when it is destroyed.
 class SymbolInsertApp {
 public:
-    SymbolInsertApp();
+    // `arguments`: the command line without the program; its first word that is not an option
+    // names a drawing to open at start-up, as File > Open would ("Open with" of a file manager).
+    explicit SymbolInsertApp(QStringList arguments = {});
 
-    // Shows the main window and runs the message loop until it closes.
+    // Shows the main window, opens the drawing named on the command line, and runs the message
+    // loop until the window closes.
     int Run();
+    // Shows the main window and opens the drawing named on the command line.
+    void Start();
 
     const std::unique_ptr<TForm1> Form1;
     const std::unique_ptr<TfrmBitmap> frmBitmap;
     const std::unique_ptr<records::TfrmBmpDebug> frmBmpDebug;
+
+private:
+    QStringList mArguments;
 };
 
 } // namespace symbolinsert

@@ -1,9 +1,12 @@
 #include "SymbolInsertApp.h"
 #include "toolkit/App.h"
+#include "toolkit/Version.h"
 
 int main(int argc, char** argv)
 {
+    if (tk::PrintVersionWhenAsked(argc, argv))
+        return 0;
     tk::Application app(argc, argv);
-    symbolinsert::SymbolInsertApp windows;
+    symbolinsert::SymbolInsertApp windows(tk::App::Arguments());
     return windows.Run();
 }

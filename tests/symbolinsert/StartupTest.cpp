@@ -1,5 +1,6 @@
 #include "apps/symbolinsert/SymbolInsertApp.h"
 #include "recordbuilder/RecordBuilder.h"
+#include "toolkit/Services.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +31,36 @@ TEST_F(StartupTest, CreatesItsWindowsWithoutShowingAndWritesTheInspectorTableAtT
     }
     const std::string heading = "Name,Value,Package,Strange,\"H Flip\",\"V Flip\",Angle,Rows,Columns,Comments\r\n";
     EXPECT_EQ(support::ReadFile(table), support::Bytes(heading.begin(), heading.end()));
+}
+
+TEST_F(StartupTest, TheFirstFileArgumentIsOpenedAsFileOpenOpensIt)
+{
+    const QString path = mDir.filePath(QStringLiteral("sheet.s01"));
+    const support::Bytes drawing = support::Concat({support::HeaderRecord(0), support::LineRecord(10, 20, 300, 20, 1)});
+    support::WriteFile(path, drawing);
+    tk::ScriptedDialogService dialogs;
+    tk::ServiceOverride scripted(dialogs);
+
+    symbolinsert::SymbolInsertApp windows({QStringLiteral("--unused"), path, mDir.filePath(QStringLiteral("other.s01"))});
+    windows.Start();
+
+    EXPECT_EQ(windows.Form1->DrawingPath(), path);
+    EXPECT_EQ(windows.Form1->Drawing().Bytes(), drawing);
+    EXPECT_TRUE(dialogs.dialogsShown.empty());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "the second file argument is left alone";
+}
+
+TEST_F(StartupTest, AMissingFileArgumentGetsTheMessageOfFileOpen)
+{
+    const QString path = mDir.filePath(QStringLiteral("gone.s01"));
+    tk::ScriptedDialogService dialogs;
+    tk::ServiceOverride scripted(dialogs);
+
+    symbolinsert::SymbolInsertApp windows({path});
+    windows.Start();
+
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File '%1' not found").arg(path)});
+    EXPECT_TRUE(windows.Form1->Drawing().Bytes().empty());
 }
 
 } // namespace
