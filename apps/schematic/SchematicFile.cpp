@@ -10,6 +10,8 @@
 #include "toolkit/FileIO.h"
 #include "toolkit/IniFile.h"
 #include "toolkit/Services.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 
 namespace schematic {
@@ -99,7 +101,8 @@ void TForm1::LoadDrawing(const QString& path)
     options.exportMode = ExportMode;
     options.beforeClear = [this] { CloseDrawing(); };
     options.afterRead = [this, &path] {
-        CurrentFile = path;
+        // Kept absolute, so that the recent-files entry made from it opens from any directory.
+        CurrentFile = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         setWindowTitle(tk::ExtractFileName(path));
     };
     core::DialogMessageSink messages;

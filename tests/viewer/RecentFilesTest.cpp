@@ -121,4 +121,22 @@ TEST_F(RecentFilesInTheViewer, ChoosingAnEntryLoadsItAndTheShownDrawingBecomesNe
               QStringLiteral("/d/x.s01"));
 }
 
+TEST_F(RecentFilesInTheViewer, ADrawingOpenedByARelativePathIsListedByItsAbsolutePath)
+{
+    const support::Bytes drawing = support::Concat({support::HeaderRecord(0)});
+    ASSERT_TRUE(QDir(mDir.Dir()).mkdir(QStringLiteral("sheets")));
+    const QString a = Drawing(QStringLiteral("sheets/a.s01"), drawing);
+    const QString b = Drawing(QStringLiteral("b.s01"), drawing);
+    Start({QStringLiteral("sheets/../sheets/a.s01"), QStringLiteral("b.s01")});
+    EXPECT_EQ(Window().RecentFiles()->Files(), QStringList{a});
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("b.s01"));
+
+    // From another directory the entry still opens a.
+    const TempWorkDir elsewhere;
+    Window().miFileList->actions().at(0)->trigger();
+    EXPECT_TRUE(mDialogs.messages.isEmpty()) << mDialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(Window().CurrentFile, a);
+    EXPECT_EQ(Window().RecentFiles()->Files(), (QStringList{b, a}));
+}
+
 } // namespace
