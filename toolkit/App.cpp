@@ -52,14 +52,16 @@ QString ExeName() { return QFileInfo(ExePath()).fileName(); }
 
 QString ExeDir() { return QFileInfo(ExePath()).absolutePath(); }
 
-QString SettingsPath(const QString& programName)
+QString SettingsPath(const QString& programName) { return SettingsPathFor(programName, ExeDir()); }
+
+QString SettingsPathFor(const QString& programName, const QString& exeDir)
 {
     const QString fileName = programName + QStringLiteral(".ini");
     const QString configured = qEnvironmentVariable("S01_CONFIG_DIR");
     if (!configured.isEmpty())
         return QDir(configured).filePath(fileName);
-    const QString beside = QDir(ExeDir()).filePath(fileName);
-    if (QFileInfo::exists(beside) || DirectoryWritable(ExeDir()))
+    const QString beside = QDir(exeDir).filePath(fileName);
+    if (QFileInfo::exists(beside) || DirectoryWritable(exeDir))
         return beside;
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty())

@@ -22,6 +22,8 @@ QString ExeDir();                  // its directory
 // The settings file `<program>.ini`: in $S01_CONFIG_DIR when set; else beside the executable
 // when that file exists or the directory is writable; else in $XDG_CONFIG_HOME (~/.config).
 QString SettingsPath(const QString& programName);
+// The same for a program whose executable lies in `exeDir`.
+QString SettingsPathFor(const QString& programName, const QString& exeDir);
 QString SettingsPath();            // for the running program
 QString Title();
 void SetTitle(const QString& title);

@@ -18,6 +18,33 @@ TEST(App, SettingsFileFollowsTheConfigDirectoryVariable)
     EXPECT_EQ(tk::App::SettingsPath(), QDir(tk::App::ExeDir()).filePath("toolkit_tests.ini"));
 }
 
+// An installed program's directory that cannot be written, even by root.
+const QString kUnwritableDir = QStringLiteral("/proc/self");
+
+TEST(App, WithoutAWritableProgramDirectoryTheSettingsFileIsInTheConfigHome)
+{
+    QTemporaryDir dir;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("S01_CONFIG_DIR");
+    const QString configHome = QDir(dir.path()).filePath("config");
+    qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+    EXPECT_EQ(tk::App::SettingsPathFor("schematic", kUnwritableDir), QDir(configHome).filePath("schematic.ini"));
+    EXPECT_TRUE(QDir(configHome).exists()) << "made so that the file can be written";
+
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir.path().toUtf8());
+    EXPECT_EQ(tk::App::SettingsPathFor("schematic", kUnwritableDir), QDir(dir.path()).filePath(".config/schematic.ini"));
+    EXPECT_EQ(tk::App::SettingsPathFor("schematic", dir.path()), QDir(dir.path()).filePath("schematic.ini"))
+        << "a writable program directory keeps a portable settings file";
+
+    qputenv("HOME", oldHome);
+    if (oldConfigHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfigHome);
+}
+
 TEST(App, WorkAreaIsNeverEmpty)
 {
     const QRect area = tk::App::WorkArea();
