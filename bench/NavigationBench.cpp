@@ -29,9 +29,10 @@ public:
         support::WriteFile(path, bench::MakeLargeDrawing(kSymbols));
         mApp = std::make_unique<schematic::SchematicApp>(QStringList{path}, mDir.filePath(QStringLiteral("schematic.ini")));
         mApp->Form1->show();
-        QCoreApplication::processEvents(); // the queued paint of the drawing
-        Window().Image1->canvas().SetPixel(0, 0, kMarker);
+        QCoreApplication::processEvents();
         mShot = QImage(Area().viewport()->size(), QImage::Format_RGB32);
+        ShowView(); // the first showing paints the drawing on the canvas
+        Window().Image1->canvas().SetPixel(0, 0, kMarker);
     }
     schematic::TForm1& Window() { return *mApp->Form1; }
     schematic::DrawingScrollArea& Area() { return *Window().ScrollBox1; }
