@@ -1,6 +1,7 @@
 #include "SettingsForm.h"
 #include "FormLook.h"
 #include "MainWindowLink.h"
+#include "toolkit/WorkAreaFit.h"
 #include <QCloseEvent>
 
 namespace settings {
@@ -14,6 +15,7 @@ SettingsForm::SettingsForm(QString settingsPath, const QString& caption, QSize d
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
     SetDesignedSize(this, designedSize.width(), designedSize.height());
+    new tk::WorkAreaKeeper(this);
     ApplyTkFont(this, tk::DesignFormFont());
     Dorlak1.OnScreen = false;
     Dorlak1.Timeout = 0;

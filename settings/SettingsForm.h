@@ -4,8 +4,9 @@
 
 namespace settings {
 
-// A settings window of the viewer: a top-level window in the designed font and size, with its
-// companion component opened when shown and closed when closed; Close only hides it.
+// A settings window of the viewer: a top-level window in the designed font and size, kept inside
+// the work area, with its companion component opened when shown and closed when closed; Close
+// only hides it.
 class SettingsForm : public QWidget {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "Preview.h"
 #include "toolkit/App.h"
+#include "toolkit/WorkAreaFit.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 
 namespace schematic {
@@ -57,13 +59,17 @@ TfrmPreview::TfrmPreview(QSize pageSize, QWidget* owner) : QWidget(owner, Qt::Wi
     setWindowTitle(QStringLiteral("frmPreview"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(kDesignedSize);
-    Image1 = new tk::TImage(this);
+    // The image keeps the half-size page; the scroll box shows what the screen leaves room for.
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    Image1 = new tk::TImage(ScrollBox1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->autoSize = false;
+    ScrollBox1->setWidget(Image1);
     Dorlak1.Timeout = 0;
     const QSize client = HalfOf(pageSize);
     resize(client);
     Image1->SetCanvasSize(client.width(), client.height());
+    new tk::WorkAreaKeeper(this);
     move(PlacementFor(size()));
     show();
 }
@@ -81,7 +87,7 @@ QPoint TfrmPreview::PlacementFor(QSize windowSize)
 void TfrmPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Image1->setGeometry(rect());
+    ScrollBox1->setGeometry(rect());
 }
 
 void TfrmPreview::showEvent(QShowEvent* event)

@@ -3,6 +3,8 @@
 #include "toolkit/ImageWidget.h"
 #include <QWidget>
 
+class QScrollArea;
+
 namespace schematic {
 
 // Reduces `source` to half size onto `preview`: each 2 x 2 block of source pixels (x, y),
@@ -11,14 +13,16 @@ namespace schematic {
 void RefreshPreview(const tk::Canvas& source, tk::Canvas& preview);
 
 // The half-size preview of the drawing, replaced by every page header read and refreshed
-// after every paint of the main window.
+// after every paint of the main window. Its frame stays inside the work area; a half page
+// larger than that is scrolled.
 class TfrmPreview : public QWidget {
     Q_OBJECT
 public:
     // A preview for a page of `pageSize`, owned by `owner` (the main window), shown at once.
     TfrmPreview(QSize pageSize, QWidget* owner);
 
-    tk::TImage* Image1;
+    QScrollArea* ScrollBox1;   // fills the client area
+    tk::TImage* Image1;        // the half-size page inside the scroll box
     tk::TDorlak Dorlak1;
 
     // Where the window stands: at (1920, 173) when that point lies on a screen, else where it

@@ -10,6 +10,7 @@
 #include "toolkit/FileIO.h"
 #include "toolkit/FormFont.h"
 #include "toolkit/IniFile.h"
+#include "toolkit/WorkAreaFit.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ TForm1::TForm1(QStringList arguments, QString settingsPath)
     BuildMenus();
     BuildClientArea();
     SetClientSize(kClientSize);
+    new tk::WorkAreaKeeper(this);
 
     mRecentFiles = std::make_unique<TRecentFiles>(miFileList, mSettingsPath);
     mRecentFiles->OnClick = [this](TRecentFiles* sender) { tk::Guarded([this, sender] { RecentFileChosen(sender); }); };
