@@ -1,4 +1,5 @@
 #include "ColourFrame.h"
+#include "MainWindowLink.h"
 #include "toolkit/IniFile.h"
 #include <QPainter>
 #include <memory>
@@ -72,6 +73,7 @@ void TfraColour::SetColour(tk::Colour c)
 {
     mColour = c;
     ShowColour();
+    NoteSettingsChanged();
     for (int r = 0; r < sTable->rows; ++r) {
         for (int col = 0; col < sTable->cols; ++col) {
             if (sTable->At(col, r) == c) {
@@ -96,6 +98,7 @@ void TfraColour::ReadColours(const tk::IniFile& ini)
             sTable->At(c, r) = static_cast<tk::Colour>(ini.ReadInteger(kSection, CellKey(c, r), 0));
     }
     dgColours->update();
+    NoteSettingsChanged();
 }
 
 void TfraColour::WriteColours(tk::IniFile& ini) const
@@ -126,6 +129,7 @@ void TfraColour::dgColoursClick()
 {
     mColour = GetCellColour(dgColours->Col(), dgColours->Row());
     ShowColour();
+    NoteSettingsChanged(); // a pick without an OnSelect handler shows at the next paint
     if (OnSelect)
         OnSelect(this);
 }
@@ -141,6 +145,7 @@ void TfraColour::dgColoursDblClick()
         tk::IniFile ini(mSettingsPath);
         sTable->At(c, r) = ColorDialog1.Color;
         WriteColourCell(ini, c, r);
+        NoteSettingsChanged();
     }
     dgColours->update();
 }

@@ -127,6 +127,7 @@ void TfraFont::ReadFonts(const tk::IniFile& ini)
         ApplyStoredFont(stored, font);
         button->SetTkFont(font);
     }
+    NoteSettingsChanged();
 }
 
 void TfraFont::SaveFonts() const

@@ -1,4 +1,5 @@
 #include "FormLook.h"
+#include "toolkit/DesignedSize.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +26,7 @@ void ApplyTkFont(QWidget* widget, const tk::Font& font)
 
 void SetDesignedSize(QWidget* form, int width, int height)
 {
-    form->setFixedSize(width - kDesignedFrameWidth, height - kDesignedCaptionAndFrameHeight);
+    form->setFixedSize(tk::DesignedClientSize(width, height));
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QPoint pos)

@@ -28,10 +28,7 @@ constexpr int PointsFromPixels(int pixels)
 // editor's controls show that they are disabled until a line type is picked.
 void ApplyTkFont(QWidget* widget, const tk::Font& font);
 
-// Designed sizes include the title bar and frame of the platform the forms were drawn on; the
-// client area is what remains.
-constexpr int kDesignedFrameWidth = 8;
-constexpr int kDesignedCaptionAndFrameHeight = 34;
+// Fixes a form to the client area of its designed size (tk::DesignedClientSize).
 void SetDesignedSize(QWidget* form, int width, int height);
 
 // Default sizes of the designed controls.

@@ -136,6 +136,7 @@ void TfraLine::LoadLines()
         row->SetPen(pen);
         row->DrawSample();
     }
+    NoteSettingsChanged();
 }
 
 void TfraLine::SaveLines() const

@@ -8,6 +8,12 @@ void RepaintMainWindow()
         mainWindow->Repaint();
 }
 
+void NoteSettingsChanged()
+{
+    if (mainWindow)
+        mainWindow->SettingsChanged();
+}
+
 tk::Pen MainWindowPen()
 {
     return mainWindow ? mainWindow->CurrentPen() : tk::Pen{};

@@ -10,6 +10,8 @@ public:
     virtual ~MainWindowLink() = default;
     // Redraws the drawing so that changed settings show at once.
     virtual void Repaint() = 0;
+    // Settings changed without asking for a repaint: the window's next paint shows them.
+    virtual void SettingsChanged() = 0;
     // The current pen of the main window's own canvas.
     virtual tk::Pen CurrentPen() const = 0;
 };
@@ -17,6 +19,7 @@ public:
 inline MainWindowLink* mainWindow = nullptr;
 
 void RepaintMainWindow();
+void NoteSettingsChanged();
 tk::Pen MainWindowPen();
 
 } // namespace settings

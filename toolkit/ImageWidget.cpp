@@ -106,6 +106,8 @@ void TImage::PaintEnlarged(QPainter& painter, const QRect& exposed) const
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    if (OnPaint)
+        OnPaint();
     QPainter painter(this);
     if (mZoom == kActualSize)
         painter.drawImage(0, 0, mCanvas.Image());

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace tk {
@@ -24,6 +25,8 @@ public:
     bool autoSize = true;
     // Call after drawing on the canvas so that the screen shows it.
     void Changed();
+    // Runs at the start of every paint event, before the canvas is shown; may draw on it.
+    std::function<void()> OnPaint;
 
     // The zoom in percent: the canvas is shown smoothed below 100 % and as square pixels above.
     int Zoom() const { return mZoom; }

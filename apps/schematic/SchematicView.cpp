@@ -29,16 +29,18 @@ bool Hits(const core::Rect& rect, int x, int y)
 
 void TForm1::Repaint()
 {
-    if (mPaintQueued)
+    mCanvasStale = true;
+    Image1->update();
+}
+
+// Every paint event of the window paints the drawing; the canvas keeps what was painted, so
+// only a changed drawing or changed settings are painted into it again.
+void TForm1::Image1Paint()
+{
+    if (!mCanvasStale)
         return;
-    mPaintQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mPaintQueued = false;
-            tk::Guarded([this] { FormPaint(); });
-        },
-        Qt::QueuedConnection);
+    mCanvasStale = false;
+    tk::Guarded([this] { FormPaint(); });
 }
 
 void TForm1::FormPaint()

@@ -6,6 +6,7 @@
 #include "RecentFiles.h"
 #include "core/ObjectList.h"
 #include "records/Header.h"
+#include "toolkit/DesignedSize.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/FormFont.h"
@@ -23,7 +24,7 @@ namespace schematic {
 namespace {
 
 // The designed 1117 x 813 window less the title bar and frame it was designed with.
-constexpr QSize kClientSize(1109, 779);
+constexpr QSize kClientSize = tk::DesignedClientSize(1117, 813);
 // The canvas until a page size is set, and where it stands in the scroll box.
 constexpr QSize kCanvasSize(1090, 713);
 constexpr QPoint kCanvasPosition(-1, 0);
@@ -166,6 +167,7 @@ void TForm1::BuildClientArea()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetCanvasSize(kCanvasSize.width(), kCanvasSize.height());
     ScrollBox1->SetImage(Image1, kCanvasPosition);
+    Image1->OnPaint = [this] { Image1Paint(); };
     connect(Image1, &tk::TImage::mouseMoved, this, [this](int x, int y) { FormMouseMove(x, y); });
     connect(Image1, &tk::TImage::mouseClicked, this, [this](int, int) { tk::Guarded([this] { Image1Click(); }); });
     layout->addWidget(ScrollBox1, 1);

@@ -104,8 +104,10 @@ public:
     void miJunctionClick();
     void Help2Click();
 
-    // settings::MainWindowLink: a repaint request and the pen of the window's own canvas.
+    // settings::MainWindowLink: a repaint request, changed settings and the pen of the window's
+    // own canvas.
     void Repaint() override;
+    void SettingsChanged() override { mCanvasStale = true; }
     tk::Pen CurrentPen() const override { return mCanvasPen; }
 
     // State.
@@ -189,6 +191,7 @@ private:
     void SetClientSize(QSize client);
     void ShowHover(const records::Bitmap* symbol);
     void CollectBitmaps();
+    void Image1Paint();
 
     QStringList mArguments;
     QString mSettingsPath;
@@ -211,7 +214,7 @@ private:
     tk::Pen mCanvasPen;
     std::optional<std::size_t> mFoundIndex; // the object that the last find went to
     bool mShown = false;
-    bool mPaintQueued = false;
+    bool mCanvasStale = true; // the canvas does not show the current drawing and settings
     bool mEndRequested = false;
 };
 

@@ -13,9 +13,11 @@ namespace settingstest {
 class FakeMainWindow : public settings::MainWindowLink {
 public:
     int repaints = 0;
+    int settingsChanges = 0;
     tk::Pen pen{0x00123456, tk::psDashDot, 1};
 
     void Repaint() override { ++repaints; }
+    void SettingsChanged() override { ++settingsChanges; }
     tk::Pen CurrentPen() const override { return pen; }
 };
 
