@@ -1,8 +1,8 @@
 #include "Services.h"
+#include "FontColourDialog.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -89,19 +89,10 @@ std::optional<Colour> QtDialogService::ChooseColour(Colour initial)
 
 std::optional<Font> QtDialogService::ChooseFont(const Font& initial)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial.ToQFont(), DialogParent());
-    if (!ok)
+    FontColourDialog dialog(initial, DialogParent());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    Font font = initial;
-    font.name = chosen.family();
-    if (chosen.pointSize() > 0)
-        font.size = chosen.pointSize();
-    else if (chosen.pixelSize() > 0)
-        font.size = (chosen.pixelSize() * 72 + 48) / 96;
-    font.bold = chosen.bold();
-    font.italic = chosen.italic();
-    return font;
+    return dialog.ChosenFont();
 }
 
 bool QtDialogService::Print(QPrinter& printer)
@@ -152,13 +143,15 @@ std::optional<QString> ScriptedDialogService::SaveFile(const FileDialogOptions& 
     return TakeNext(saveAnswers, std::optional<QString>());
 }
 
-std::optional<Colour> ScriptedDialogService::ChooseColour(Colour)
+std::optional<Colour> ScriptedDialogService::ChooseColour(Colour initial)
 {
+    colourPresets.push_back(initial);
     return TakeNext(colourAnswers, std::optional<Colour>());
 }
 
-std::optional<Font> ScriptedDialogService::ChooseFont(const Font&)
+std::optional<Font> ScriptedDialogService::ChooseFont(const Font& initial)
 {
+    fontPresets.push_back(initial);
     return TakeNext(fontAnswers, std::optional<Font>());
 }
 

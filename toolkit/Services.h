@@ -76,7 +76,8 @@ public:
 };
 
 // Scripted answers for tests: each dialog takes the next queued answer of its kind (cancel
-// when none is queued); every message, question and error shown is recorded in order.
+// when none is queued); every message, question and error shown, and what each dialog was
+// opened with, is recorded in order.
 class ScriptedDialogService : public DialogService {
 public:
     std::deque<std::optional<QString>> openAnswers;     // OpenFile and OpenPicture
@@ -91,7 +92,9 @@ public:
     QStringList messages;   // ShowMessage texts
     QStringList questions;  // AskYesNo texts
     QStringList errors;     // ShowError texts
-    std::vector<FileDialogOptions> dialogsShown;
+    std::vector<FileDialogOptions> dialogsShown; // file dialogs: title, filter, folder, name
+    std::vector<Colour> colourPresets;            // the colour each colour dialog opened with
+    std::vector<Font> fontPresets;                // the font each font dialog opened with
 
     std::optional<QString> OpenFile(const FileDialogOptions& options) override;
     std::optional<QString> OpenPicture(const FileDialogOptions& options) override;

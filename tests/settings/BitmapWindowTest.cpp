@@ -42,6 +42,7 @@ TEST_F(BitmapWindowTest, ChosenPinFontIsWrittenAtOnceAndComesBackAfterARestart)
         const int before = mMainWindow.repaints;
         mDialogs.fontAnswers.push_back(chosen);
         bitmap.btnNumFon->click();
+        EXPECT_EQ(mDialogs.fontPresets, std::vector<tk::Font>{kDesignPinNumFont}) << "opened with its current font";
         EXPECT_EQ(bitmap.PinNumFont(), chosen);
         EXPECT_TRUE(bitmap.lbPinNum->font().bold());
         EXPECT_TRUE(bitmap.lbPinNum->font().italic());
@@ -51,6 +52,8 @@ TEST_F(BitmapWindowTest, ChosenPinFontIsWrittenAtOnceAndComesBackAfterARestart)
     TfrmBitmap restarted(mPath);
     EXPECT_EQ(restarted.PinNumFont(), chosen);
     EXPECT_EQ(restarted.PinStrFont(), kDesignPinStrFont);
+    restarted.btnNumFonClick();
+    EXPECT_EQ(mDialogs.fontPresets.back(), chosen) << "the stored font, colour included, is the dialog's font";
 }
 
 TEST_F(BitmapWindowTest, PinNameFontAtDesignValuesIsWrittenWithTheSystemColour)

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 #include "settings/ColourFrame.h"
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -122,8 +123,37 @@ TEST_F(ColourFrameTest, DoubleClickThatKeepsTheColourOrIsCancelledWritesNothing)
     frame.dgColoursDblClick();
     EXPECT_EQ(frame.ColorDialog1.Color, tk::clRed); // opened preset to the cell's colour
     frame.dgColoursDblClick();
+    EXPECT_EQ(mDialogs.colourPresets, (std::vector<tk::Colour>{tk::clRed, tk::clRed}));
     EXPECT_EQ(IniText(), before);
     EXPECT_EQ(frame.GetCellColour(2, 2), tk::clRed);
+}
+
+// The mouse on the grid itself: its points lie two pixels (the sunken border) off the cells'
+// client coordinates, so the last pixel of a cell still picks that cell.
+TEST_F(ColourFrameTest, MouseClickPicksACellAndDoubleClickEditsItFromItsOwnColour)
+{
+    WriteIni("[Colours]\r\nColour[4][2]=0x00336699\r\nColour[1][3]=0x00123456\r\n");
+    TfraColour frame(mPath);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const QPoint border(settings::ColourGrid::kBorderWidth, settings::ColourGrid::kBorderWidth);
+    const auto lastPixelOf = [&](int col, int row) { return frame.dgColours->CellRect(col, row).bottomRight() + border; };
+    int selects = 0;
+    frame.OnSelect = [&](TfraColour*) { ++selects; };
+
+    QTest::mouseClick(frame.dgColours, Qt::LeftButton, {}, lastPixelOf(4, 2));
+    EXPECT_EQ(Selection(frame), QPoint(4, 2));
+    EXPECT_EQ(frame.GetColour(), 0x00336699u);
+    EXPECT_EQ(selects, 1);
+
+    // A double click: the click that begins it, then the double click on the same cell.
+    mDialogs.colourAnswers.push_back(tk::clBlue);
+    QTest::mouseClick(frame.dgColours, Qt::LeftButton, {}, lastPixelOf(1, 3));
+    QTest::mouseDClick(frame.dgColours, Qt::LeftButton, {}, lastPixelOf(1, 3));
+    EXPECT_EQ(mDialogs.colourPresets, std::vector<tk::Colour>{0x00123456}) << "the dialog opens with the cell's colour";
+    EXPECT_EQ(frame.GetCellColour(1, 3), tk::clBlue);
+    EXPECT_EQ(frame.GetColour(), 0x00123456u) << "the double click keeps the colour its first click picked";
+    EXPECT_EQ(Value("Colours", "Colour[1][3]"), "0x00FF0000");
 }
 
 TEST_F(ColourFrameTest, TableIsLoadedByTheFirstFrameAndReleasedWithTheLast)

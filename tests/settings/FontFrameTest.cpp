@@ -3,6 +3,7 @@
 #include "settings/RadioButton.h"
 #include "toolkit/FormFont.h"
 #include <QGroupBox>
+#include <QTest>
 #include <array>
 #include <memory>
 
@@ -149,6 +150,8 @@ TEST_F(FontFrameTest, DoubleClickCopiesTheNewFontIntoEveryOtherFrameWithoutWriti
     const tk::Font chosen = MakeFont("Courier New", 14, tk::clRed, true);
     mDialogs.fontAnswers.push_back(chosen);
     first->rbDblClick(first->rb2);
+    EXPECT_EQ(mDialogs.fontPresets, std::vector<tk::Font>{MakeFont("Arial Narrow", 10, tk::clWindowText)})
+        << "the dialog opens with the size's current font";
 
     for (TfraFont* frame : {first.get(), &second, &third}) {
         EXPECT_EQ(frame->rb2->TkFont(), chosen);
@@ -162,6 +165,24 @@ TEST_F(FontFrameTest, DoubleClickCopiesTheNewFontIntoEveryOtherFrameWithoutWriti
 
     first.reset();
     EXPECT_EQ(settings::FontFrames(), (std::vector<TfraFont*>{&second, &third}));
+}
+
+TEST_F(FontFrameTest, MouseDoubleClickOnASizeEditsItsFont)
+{
+    TfraFont frame(mPath);
+    frame.SetSectionName(kFontSection);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const tk::Font chosen = MakeFont("Courier New", 12, tk::clBlue);
+    mDialogs.fontAnswers.push_back(chosen);
+
+    const QPoint onButton = frame.rb3->rect().center();
+    QTest::mouseClick(frame.rb3, Qt::LeftButton, {}, onButton);
+    QTest::mouseDClick(frame.rb3, Qt::LeftButton, {}, onButton);
+    EXPECT_EQ(mDialogs.fontPresets, std::vector<tk::Font>{MakeFont("Arial Narrow", 16, tk::clWindowText)});
+    EXPECT_EQ(frame.rb3->TkFont(), chosen);
+    EXPECT_EQ(frame.CurrentButton(), frame.rb3);
+    EXPECT_EQ(mMainWindow.repaints, 1);
 }
 
 TEST_F(FontFrameTest, CancelledDoubleClickChangesNothing)

@@ -11,6 +11,7 @@
 #include "toolkit/App.h"
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(View, AClickOverNothingAsksForABitmapAndAClickOverASymbolInspectsIt)
     EXPECT_EQ(mDialogs.messages.size(), 1);
 }
 
+TEST_F(View, RealMouseOverTheImageReachesTheHoverAndTheClick)
+{
+    Start({Drawing(QStringLiteral("one.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(SymbolAt("U1", 100, 100))}))});
+    QWidget* image = Window().Image1;
+
+    QTest::mouseMove(image, QPoint(131, 121)); // the symbol's bottom right corner
+    EXPECT_EQ(Panel(1), QStringLiteral("U1"));
+    WhenShown([&] { mApp->frmBmpDebug->btnOk->click(); });
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(131, 121));
+    ASSERT_EQ(mApp->frmBmpDebug->CsvLines().size(), 2u) << "the click inspected the symbol";
+    EXPECT_TRUE(mDialogs.messages.isEmpty());
+
+    QTest::mouseMove(image, QPoint(132, 121));
+    EXPECT_EQ(Panel(1), QString());
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(132, 121));
+    EXPECT_EQ(mDialogs.messages, QStringList{QStringLiteral("Please click over a bitmap")});
+}
+
 TEST_F(View, EveryClickOnAnEmptyDrawingAsksForABitmap)
 {
     Start({Drawing(QStringLiteral("empty.s01"), {})});
@@ -186,6 +205,23 @@ TEST_F(View, BackgroundColourChangesOnlyWhenConfirmedAndLastsUntilTheNextHeader)
 
     Window().LoadDrawing(path);
     EXPECT_EQ(records::BackgroundColour, tk::clWhite);
+}
+
+TEST_F(View, BackgroundAndFontDialogsOpenWithTheCurrentValues)
+{
+    Start({Drawing(QStringLiteral("a4.s01"), Concat({HeaderRecord(kA4Code)}))});
+    mDialogs.colourAnswers = {tk::Colour(0x0000FFFF), std::nullopt};
+    Window().miBackgroundClick();
+    Window().miBackgroundClick();
+    EXPECT_EQ(mDialogs.colourPresets, (std::vector<tk::Colour>{tk::clWhite, 0x0000FFFF}));
+
+    const tk::Font first = Window().CanvasFont();
+    tk::Font chosen = first;
+    chosen.name = QStringLiteral("Courier New");
+    mDialogs.fontAnswers = {chosen, std::nullopt};
+    Window().miFontClick();
+    Window().miFontClick();
+    EXPECT_EQ(mDialogs.fontPresets, (std::vector<tk::Font>{first, chosen}));
 }
 
 TEST_F(View, LoadingFitsTheClientAreaToTheCanvasWithinTheWorkArea)
