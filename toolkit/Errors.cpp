@@ -1,6 +1,5 @@
 #include "Errors.h"
 #include "Services.h"
-#include <exception>
 
 namespace tk {
 
@@ -10,10 +9,9 @@ void ShowCurrentException()
         throw;
     } catch (const Error& error) {
         Services().ShowError(error.Message());
-    } catch (const std::exception& error) {
-        Services().ShowError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Services().ShowError(QStringLiteral("An unspecified error occurred"));
+        // Anything else is no error of the toolkit: it has no message to show.
+        Services().ShowError(QString());
     }
 }
 

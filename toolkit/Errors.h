@@ -21,8 +21,9 @@ class PictureError : public Error { using Error::Error; };
 // A text that cannot be converted (a number, a list index).
 class ConvertError : public Error { using Error::Error; };
 
-// The general error display: shows the message of the exception in flight through the
-// dialog service. Call only inside a catch block.
+// The general error display: shows the message of the toolkit error in flight through the
+// dialog service, or an error with an empty message for anything else thrown. Call only
+// inside a catch block.
 void ShowCurrentException();
 
 // Runs an event handler; an exception that escapes it is shown by the general error display.

@@ -57,9 +57,12 @@ TEST(Services, GuardedHandlersShowEscapingErrorsThroughTheInstalledService)
     tk::ScriptedDialogService fake;
     tk::ServiceOverride use(fake);
     tk::Guarded([] { throw tk::FileError("Cannot open file \"x\""); });
+    tk::Guarded([] { throw tk::ConvertError("'x' is not a valid integer value"); });
     tk::Guarded([] { throw std::runtime_error("plain"); });
+    tk::Guarded([] { throw 42; });
     tk::Guarded([] { tk::Services().ShowMessage("0x40"); });
-    EXPECT_EQ(fake.errors, QStringList({"Cannot open file \"x\"", "plain"}));
+    // What is not one of the toolkit's errors is shown as an error with an empty message.
+    EXPECT_EQ(fake.errors, QStringList({"Cannot open file \"x\"", "'x' is not a valid integer value", "", ""}));
     EXPECT_EQ(fake.messages, QStringList{"0x40"});
 }
 
