@@ -56,7 +56,9 @@ void TRecentFiles::AddFile(const QString& path)
         mParent->removeAction(oldest);
         if (oldest == mChosen)
             mChosen = nullptr;
-        delete oldest;
+        // The entry may be the one whose click is running (the chosen file's load adds the
+        // shown one): it goes once the click is over.
+        oldest->deleteLater();
     }
 }
 

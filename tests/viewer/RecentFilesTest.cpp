@@ -4,7 +4,9 @@
 #include "toolkit/FileIO.h"
 #include "toolkit/IniFile.h"
 #include <QAction>
+#include <QDir>
 #include <QMenu>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,50 @@ TEST_F(RecentFilesInTheViewer, ADrawingOpenedByARelativePathIsListedByItsAbsolut
     EXPECT_TRUE(mDialogs.messages.isEmpty()) << mDialogs.messages.join('\n').toStdString();
     EXPECT_EQ(Window().CurrentFile, a);
     EXPECT_EQ(Window().RecentFiles()->Files(), (QStringList{b, a}));
+}
+
+// The shown drawing pushes the chosen (oldest) entry out of a full list while that entry's own
+// click runs: the entry outlives its click and is gone once the click is over.
+TEST_F(RecentFilesInTheViewer, ChoosingTheOldestEntryOfAFullListWhileAnotherIsShown)
+{
+    const support::Bytes drawing = support::Concat({support::HeaderRecord(0)});
+    QStringList listed;
+    for (int i = 1; i <= schematic::TRecentFiles::kMaxEntries; ++i)
+        listed.append(Drawing(QStringLiteral("listed%1.s01").arg(i), drawing));
+    for (int i = 0; i < listed.size(); ++i)
+        tk::IniFile(SettingsPath()).WriteString(QStringLiteral("Recent Files"), QStringLiteral("File%1").arg(i + 1), listed[i]);
+    const QString shown = Drawing(QStringLiteral("shown.s01"), drawing);
+    Start({shown});
+    ASSERT_EQ(Window().RecentFiles()->Files(), listed);
+
+    const QPointer<QAction> oldest = Window().miFileList->actions().last();
+    oldest->trigger();
+    EXPECT_FALSE(oldest.isNull()) << "deleted while its own click ran";
+    EXPECT_EQ(Window().CurrentFile, listed.last());
+    EXPECT_EQ(Window().RecentFiles()->Files(), QStringList{shown} + listed.mid(0, listed.size() - 1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldest.isNull()) << "the pushed-out entry is released";
+    EXPECT_EQ(Window().miFileList->actions().size(), schematic::TRecentFiles::kMaxEntries);
+}
+
+// --export stays on for the rest of the run: File > Open and the recent-files list split too.
+TEST_F(RecentFilesInTheViewer, ExportModeSplitsDrawingsOpenedLater)
+{
+    const support::Bytes drawing = support::Concat({support::HeaderRecord(0), support::LineRecord(1, 1, 20, 1, 1)});
+    const QString first = Drawing(QStringLiteral("first.s01"), drawing);
+    const QString opened = Drawing(QStringLiteral("opened.s01"), drawing);
+    Start({QStringLiteral("--export"), first});
+    ASSERT_TRUE(tk::FileExists(mDir.Path(QStringLiteral("first/Line.s01"))));
+    ASSERT_TRUE(QDir(mDir.Path(QStringLiteral("first"))).removeRecursively());
+
+    mDialogs.openAnswers.push_back(opened);
+    Window().miFileOpen->trigger();
+    EXPECT_EQ(Window().CurrentFile, opened);
+    EXPECT_TRUE(tk::FileExists(mDir.Path(QStringLiteral("opened/Line.s01")))) << "opened with File > Open";
+
+    Window().miFileList->actions().at(0)->trigger();
+    EXPECT_EQ(Window().CurrentFile, first);
+    EXPECT_TRUE(tk::FileExists(mDir.Path(QStringLiteral("first/Line.s01")))) << "chosen from the recent files";
 }
 
 } // namespace

@@ -82,6 +82,19 @@ TEST_F(Startup, HelpInCapitalsShowsTheHelpWindowThenEndsTheProgram)
     EXPECT_TRUE(mDialogs.dialogsShown.empty()) << "help counts as handled: no Open dialog";
 }
 
+TEST_F(Startup, FilesAfterHelpAreStillLoadedBeforeTheProgramEnds)
+{
+    const QString path = Drawing(QStringLiteral("sheet.s01"), kSmallDrawing);
+    WhenShown([&] { Window().frmHelp()->reject(); });
+    Start({QStringLiteral("--help"), path});
+
+    EXPECT_TRUE(Window().EndRequested());
+    EXPECT_EQ(Window().CurrentFile, path);
+    EXPECT_EQ(Window().ObjectList()->Count(), 2u);
+    EXPECT_TRUE(mDialogs.messages.isEmpty());
+    EXPECT_TRUE(mDialogs.dialogsShown.empty());
+}
+
 TEST_F(Startup, AnUnknownOptionIsReportedAndTheFileStillLoads)
 {
     const QString path = Drawing(QStringLiteral("sheet.s01"), kSmallDrawing);
