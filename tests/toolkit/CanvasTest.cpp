@@ -83,6 +83,41 @@ TEST(Canvas, DashedPenLeavesGapsAndClearPenDrawsNothing)
     EXPECT_EQ(Row(c, 2, 0, 49, kGreen), std::string(50, '.'));
 }
 
+// The on and off runs of the one-pixel styled pens, from the line's first point on.
+struct StyleCase {
+    const char* name;
+    int style;
+    std::vector<int> runs; // on, off, on, off, ...
+};
+
+void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.name; }
+
+class StyledPen : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(StyledPen, RepeatsItsOnAndOffRunsAlongTheLine)
+{
+    constexpr int kLength = 80;
+    std::string expected;
+    for (std::size_t i = 0; expected.size() < kLength; i = (i + 1) % GetParam().runs.size())
+        expected.append(static_cast<std::size_t>(GetParam().runs[i]), i % 2 == 0 ? '#' : '.');
+    expected.resize(kLength);
+
+    tk::Canvas c(kLength + 10, kLength + 10);
+    c.pen = {kRed, GetParam().style, 1};
+    c.MoveTo(0, 1);
+    c.LineTo(kLength, 1);
+    EXPECT_EQ(Row(c, 1, 0, kLength - 1, kRed), expected) << "across";
+    c.MoveTo(3, 0);
+    c.LineTo(3, kLength);
+    EXPECT_EQ(Column(c, 3, 0, kLength - 1, kRed).substr(2), expected.substr(2)) << "down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, StyledPen,
+                         ::testing::Values(StyleCase{"Dash", tk::psDash, {18, 6}}, StyleCase{"Dot", tk::psDot, {3, 3}},
+                                           StyleCase{"DashDot", tk::psDashDot, {9, 6, 3, 6}},
+                                           StyleCase{"DashDotDot", tk::psDashDotDot, {9, 3, 3, 3, 3, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Canvas, RectangleCoversLeftToRightMinusOne)
 {
     tk::Canvas c(12, 12);
