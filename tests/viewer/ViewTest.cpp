@@ -134,18 +134,20 @@ TEST_F(View, AClickOverNothingAsksForABitmapAndAClickOverASymbolInspectsIt)
 TEST_F(View, RealMouseOverTheImageReachesTheHoverAndTheClick)
 {
     Start({Drawing(QStringLiteral("one.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(SymbolAt("U1", 100, 100))}))});
-    QWidget* image = Window().Image1;
+    tk::TImage* image = Window().Image1;
+    const QPoint corner = image->FromCanvas(QPoint(131, 121)); // the symbol's bottom right corner
+    const QPoint beside = image->FromCanvas(QPoint(140, 121));
 
-    QTest::mouseMove(image, QPoint(131, 121)); // the symbol's bottom right corner
+    QTest::mouseMove(image, corner);
     EXPECT_EQ(Panel(1), QStringLiteral("U1"));
     WhenShown([&] { mApp->frmBmpDebug->btnOk->click(); });
-    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(131, 121));
+    QTest::mouseClick(image, Qt::LeftButton, {}, corner);
     ASSERT_EQ(mApp->frmBmpDebug->CsvLines().size(), 2u) << "the click inspected the symbol";
     EXPECT_TRUE(mDialogs.messages.isEmpty());
 
-    QTest::mouseMove(image, QPoint(132, 121));
+    QTest::mouseMove(image, beside);
     EXPECT_EQ(Panel(1), QString());
-    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(132, 121));
+    QTest::mouseClick(image, Qt::LeftButton, {}, beside);
     EXPECT_EQ(mDialogs.messages, QStringList{QStringLiteral("Please click over a bitmap")});
 }
 
