@@ -36,6 +36,7 @@ fuzz: deps
 	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
 bench: build
+	@scripts/install-deps --bench --check || scripts/install-deps --bench
 	scripts/run-bench $(BUILD)
 
 # The desktop's caches of file types and launchers under PREFIX, rebuilt when their tools are there.

@@ -1,64 +1,194 @@
-// Loading and painting a huge drawing: the costs a user feels when opening and repainting.
-#include "LargeDrawing.h"
-#include "core/Loader.h"
-#include "core/ObjectList.h"
+// Reading, loading and painting drawings: the costs a user feels when opening and repainting,
+// each beside the reference it is measured against (reading the file, filling the canvas).
+#include "BenchDrawings.h"
+#include "apps/schematic/DrawingRender.h"
 #include "apps/schematic/SettingsWindows.h"
-#include "records/Header.h"
-#include "records/Readers.h"
+#include "core/ByteCursor.h"
+#include "records/Bitmap.h"
+#include "records/PinText.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/FileIO.h"
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentSink final : public core::MessageSink {
-public:
-    void Message(const QString&) override {}
+const QString kDrawingNames[] = {QStringLiteral("big"), QStringLiteral("huge"), QStringLiteral("lines")};
+
+// Drawings of one record type each, for the load cost per type.
+struct TypeDrawing {
+    const char* name;
+    bench::DrawingRecipe recipe;
+};
+const TypeDrawing kTypeDrawings[] = {
+    {"type-lines", {100000, 0, 0, 0, 0, 0}},    {"type-junctions", {0, 100000, 0, 0, 0, 0}},
+    {"type-annotations", {0, 0, 50000, 0, 0, 0}}, {"type-docboxes", {0, 0, 0, 10000, 0, 0}},
+    {"type-dots", {0, 0, 0, 0, 100000, 0}},      {"type-symbols", {0, 0, 0, 0, 0, 10000}},
 };
 
-// A drawing file of `symbols` symbols, written once per size.
-QString DrawingFile(int symbols)
+// The viewer's settings windows on a settings file that does not exist: every default.
+class DefaultSettings {
+public:
+    DefaultSettings() : mWindows(mDir.filePath(QStringLiteral("schematic.ini"))) {}
+
+private:
+    QTemporaryDir mDir;
+    schematic::SettingsWindows mWindows;
+};
+
+// The reference of the load figures: the whole file read into memory.
+void BM_ReadFile(benchmark::State& state, const QString& name)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large-%1.s01").arg(symbols));
-    if (!QFile::exists(path))
-        support::WriteFile(path, bench::MakeLargeDrawing(symbols));
-    return path;
+    const QString path = bench::DrawingFile(name);
+    for (auto _ : state) {
+        const QByteArray bytes = tk::ReadWholeFile(path);
+        benchmark::DoNotOptimize(bytes.constData());
+        state.SetBytesProcessed(state.bytes_processed() + bytes.size());
+    }
 }
 
-void LoadInto(core::ObjectList& objects, const QString& path)
+void BM_Load(benchmark::State& state, const QString& name)
 {
-    SilentSink sink;
-    core::LoadDrawingFile(path, records::StandardReaders(), sink, objects);
-}
-
-void BM_LoadDrawing(benchmark::State& state)
-{
-    const QString path = DrawingFile(static_cast<int>(state.range(0)));
+    const QString path = bench::DrawingFile(name);
     for (auto _ : state) {
         core::ObjectList objects;
-        LoadInto(objects, path);
+        bench::LoadInto(objects, path);
         benchmark::DoNotOptimize(objects.Count());
+        state.PauseTiming(); // freeing the objects is not part of the load
+        objects.ClearObjects();
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadDrawing)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-void BM_PaintDrawing(benchmark::State& state)
+void BM_LoadType(benchmark::State& state, const TypeDrawing& drawing)
 {
-    // The viewer's settings windows on a settings file that does not exist: every default.
-    QTemporaryDir settingsDir;
-    const schematic::SettingsWindows settings(settingsDir.filePath(QStringLiteral("schematic.ini")));
-    core::ObjectList objects;
-    LoadInto(objects, DrawingFile(static_cast<int>(state.range(0))));
-    tk::Canvas canvas(records::PageSize().width(), records::PageSize().height());
+    const QString path = bench::DrawingFile(QString::fromLatin1(drawing.name), drawing.recipe);
+    std::size_t records = 0;
     for (auto _ : state) {
-        for (const auto& object : objects)
-            object->Draw(canvas);
+        core::ObjectList objects;
+        bench::LoadInto(objects, path);
+        records = objects.Count();
+        state.PauseTiming();
+        objects.ClearObjects();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
+}
+
+// Painting the drawing of one record type, for the paint cost per type.
+void BM_DrawType(benchmark::State& state, const TypeDrawing& drawing)
+{
+    const DefaultSettings settings;
+    core::ObjectList objects;
+    bench::LoadInto(objects, bench::DrawingFile(QString::fromLatin1(drawing.name), drawing.recipe));
+    const QSize page = bench::A0Page();
+    tk::Canvas canvas(page.width(), page.height());
+    for (auto _ : state) {
+        schematic::DrawAll(objects, canvas);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * objects.Count()));
 }
-BENCHMARK(BM_PaintDrawing)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Reading symbol records into objects, their symbol images included, without the file.
+void BM_SymbolImageBuild(benchmark::State& state)
+{
+    constexpr std::size_t kHeaderSize = 16;
+    const QByteArray file = tk::ReadWholeFile(bench::DrawingFile(QStringLiteral("type-symbols"), kTypeDrawings[5].recipe));
+    const std::span<const std::uint8_t> records(reinterpret_cast<const std::uint8_t*>(file.constData()) + kHeaderSize,
+                                                static_cast<std::size_t>(file.size()) - kHeaderSize);
+    std::int64_t symbols = 0;
+    for (auto _ : state) {
+        core::ByteCursor cursor(records);
+        while (!cursor.AtEnd()) {
+            records::Bitmap symbol(cursor);
+            benchmark::DoNotOptimize(symbol.Image().Width());
+            ++symbols;
+        }
+    }
+    state.SetItemsProcessed(symbols);
+}
+
+// The reference of the paint figure: the A0 canvas filled once.
+void BM_FillCanvas(benchmark::State& state)
+{
+    const QSize page = bench::A0Page();
+    tk::Canvas canvas(page.width(), page.height());
+    canvas.brush = tk::Brush{tk::clWhite, tk::BrushStyle::Solid};
+    for (auto _ : state) {
+        canvas.FillRect(0, 0, page.width(), page.height());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Repeated paints of a loaded drawing on its A0 canvas, as the viewer repaints.
+void BM_DrawAll(benchmark::State& state, const QString& name)
+{
+    const DefaultSettings settings;
+    core::ObjectList objects;
+    bench::LoadInto(objects, bench::DrawingFile(name));
+    const QSize page = bench::A0Page();
+    tk::Canvas canvas(page.width(), page.height());
+    for (auto _ : state) {
+        schematic::DrawAll(objects, canvas);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The part of the render command besides loading: one paint on a fresh canvas and the PNG.
+void BM_PaintAndPng(benchmark::State& state, const QString& name)
+{
+    const DefaultSettings settings;
+    core::ObjectList objects;
+    bench::LoadInto(objects, bench::DrawingFile(name));
+    for (auto _ : state) {
+        const tk::Canvas canvas = schematic::RenderToCanvas(objects, bench::A0Page());
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        canvas.Image().save(&png, "PNG");
+        benchmark::DoNotOptimize(png.data().constData());
+    }
+}
+
+// Pin number and name images, plain and turned, as a symbol asks for them.
+void BM_TextImage(benchmark::State& state)
+{
+    const tk::Font font{QStringLiteral("Small Fonts"), 6, tk::clBlack, false, false};
+    int index = 0;
+    for (auto _ : state) {
+        const QString text = QString::number(index++ % 64);
+        benchmark::DoNotOptimize(records::MakeTextImage(text, font, index % 2 == 0).width());
+    }
+}
+
+void RegisterAll()
+{
+    // The huge drawing takes seconds per run: one run per repetition.
+    const auto few = [](benchmark::internal::Benchmark* b, const QString& name) {
+        b->Unit(benchmark::kMillisecond);
+        if (name == QLatin1String("huge"))
+            b->Iterations(1);
+    };
+    for (const QString& name : kDrawingNames) {
+        const std::string suffix = "/" + name.toStdString();
+        few(benchmark::RegisterBenchmark(("BM_ReadFile" + suffix).c_str(), BM_ReadFile, name), name);
+        few(benchmark::RegisterBenchmark(("BM_Load" + suffix).c_str(), BM_Load, name), name);
+    }
+    for (const QString& name : {QStringLiteral("big"), QStringLiteral("huge")})
+        few(benchmark::RegisterBenchmark(("BM_DrawAll/" + name.toStdString()).c_str(), BM_DrawAll, name), name);
+    benchmark::RegisterBenchmark("BM_PaintAndPng/big", BM_PaintAndPng, QStringLiteral("big"))->Unit(benchmark::kMillisecond);
+    for (const TypeDrawing& drawing : kTypeDrawings) {
+        benchmark::RegisterBenchmark((std::string("BM_LoadType/") + drawing.name).c_str(), BM_LoadType, drawing)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_DrawType/") + drawing.name).c_str(), BM_DrawType, drawing)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_SymbolImageBuild", BM_SymbolImageBuild)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FillCanvas/A0", BM_FillCanvas)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_TextImage", BM_TextImage);
+}
+
+const bool kRegistered = (RegisterAll(), true);
 
 } // namespace

@@ -1,4 +1,4 @@
-// Writes a large drawing for timing the programs: make-large-drawing OUT.s01 [SYMBOLS]
+// Writes a drawing for timing the programs: make-large-drawing OUT.s01 big|huge|lines|ten-symbols [SEED]
 #include "LargeDrawing.h"
 #include <QString>
 #include <cstdio>
@@ -6,12 +6,12 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make-large-drawing OUT.s01 [SYMBOLS]\n");
+    const auto recipe = argc > 2 ? bench::RecipeNamed(QString::fromLocal8Bit(argv[2])) : std::nullopt;
+    if (!recipe) {
+        std::fprintf(stderr, "usage: make-large-drawing OUT.s01 big|huge|lines|ten-symbols [SEED]\n");
         return 2;
     }
-    constexpr int kDefaultSymbols = 20000;
-    const int symbols = argc > 2 ? std::atoi(argv[2]) : kDefaultSymbols;
-    support::WriteFile(QString::fromLocal8Bit(argv[1]), bench::MakeLargeDrawing(symbols));
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    support::WriteFile(QString::fromLocal8Bit(argv[1]), bench::MakeDrawing(*recipe, seed));
     return 0;
 }

@@ -1,6 +1,6 @@
 // Zooming and scrolling the viewer on a huge drawing: each step shows the canvas that was
 // painted once, scaled, and never runs DrawAll again.
-#include "LargeDrawing.h"
+#include "BenchDrawings.h"
 #include "apps/schematic/DrawingScrollArea.h"
 #include "apps/schematic/SchematicApp.h"
 #include "apps/schematic/SchematicWin.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kSymbols = 20000;
 constexpr tk::Colour kMarker = 0x00FF00FF; // a pixel no drawing here holds
 
 // The viewer showing a huge drawing, painted once; a marker pixel on its canvas tells whether
@@ -25,8 +24,7 @@ class ShownDrawing {
 public:
     ShownDrawing()
     {
-        const QString path = mDir.Path(QStringLiteral("large.s01"));
-        support::WriteFile(path, bench::MakeLargeDrawing(kSymbols));
+        const QString path = bench::DrawingFile(QStringLiteral("big"));
         mApp = std::make_unique<schematic::SchematicApp>(QStringList{path}, mDir.Path(QStringLiteral("schematic.ini")));
         mApp->Form1->show();
         QCoreApplication::processEvents();

@@ -1,21 +1,20 @@
 // The viewer's per-event costs: the preview refresh after every paint and the hover test on
-// every mouse move.
-#include "LargeDrawing.h"
+// every mouse move, each beside its reference (a memcpy over the canvas, a small drawing).
+#include "BenchDrawings.h"
 #include "apps/schematic/Preview.h"
 #include "apps/schematic/SchematicWin.h"
-#include "records/Header.h"
-#include "toolkit/App.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Services.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
 // An A0 canvas with a drawing-like amount of ink: a grid of lines every 10 pixels.
 tk::Canvas InkedA0Canvas()
 {
-    const QSize page = *records::GetPageSize(5);
+    const QSize page = bench::A0Page();
     tk::Canvas canvas(page.width(), page.height());
     canvas.pen = tk::Pen{tk::clBlack, tk::psSolid, 1};
     for (int x = 0; x < page.width(); x += 10) {
@@ -40,17 +39,27 @@ void BM_PreviewRefreshA0(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewRefreshA0)->Unit(benchmark::kMillisecond);
 
-// Mouse moves over a drawing of `symbols` symbols, walking across the page.
-void BM_HoverMove(benchmark::State& state)
+// The reference of the preview figure: one memcpy over the A0 canvas.
+void BM_CanvasMemcpyA0(benchmark::State& state)
+{
+    const tk::Canvas canvas = InkedA0Canvas();
+    QImage copy(canvas.Image().size(), canvas.Image().format());
+    for (auto _ : state) {
+        std::memcpy(copy.bits(), canvas.Image().constBits(), static_cast<std::size_t>(canvas.Image().sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_CanvasMemcpyA0)->Unit(benchmark::kMillisecond);
+
+// Mouse moves over a drawing, walking across the page.
+void BM_HoverMove(benchmark::State& state, const QString& name)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.s01"));
-    support::WriteFile(path, bench::MakeLargeDrawing(static_cast<int>(state.range(0))));
     tk::ScriptedDialogService dialogs;
     tk::ServiceOverride quiet(dialogs);
-    schematic::TForm1 window({path}, dir.filePath(QStringLiteral("schematic.ini")));
+    schematic::TForm1 window({bench::DrawingFile(name)}, dir.filePath(QStringLiteral("schematic.ini")));
     window.FormShow();
-    const QSize page = records::PageSize();
+    const QSize page = bench::A0Page();
     int step = 0;
     for (auto _ : state) {
         step = (step + 7919) % (page.width() * page.height());
@@ -58,6 +67,7 @@ void BM_HoverMove(benchmark::State& state)
         benchmark::DoNotOptimize(window.HoverBitmap);
     }
 }
-BENCHMARK(BM_HoverMove)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoverMove, big, QStringLiteral("big"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoverMove, ten_symbols, QStringLiteral("ten-symbols"))->Unit(benchmark::kMicrosecond);
 
 } // namespace
