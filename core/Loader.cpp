@@ -29,9 +29,9 @@ QString MakeExportDir(const QString& path)
 class RecordWalk {
 public:
     RecordWalk(std::span<const std::uint8_t> bytes, const ReaderTable& readers, MessageSink& messages,
-               ObjectList& objects, SplitFileSet* splitFiles, LoadResult& result)
+               ObjectList& objects, SplitFileSet* splitFiles, std::size_t heldBytesLimit, LoadResult& result)
         : mBytes(bytes), mCursor(bytes), mReaders(readers), mMessages(messages), mObjects(objects),
-          mSplitFiles(splitFiles), mResult(result)
+          mSplitFiles(splitFiles), mHeldBytesLeft(heldBytesLimit), mHeldBytesLimit(heldBytesLimit), mResult(result)
     {
     }
 
@@ -66,9 +66,16 @@ private:
         }
         if (mCursor.Offset() <= start)
             throw std::logic_error("a record reader did not move past its record");
-        if (handler->second.pageIndex)
-            mResult.pageIndex = handler->second.pageIndex(*object);
-        mObjects.Append(std::move(object));
+        if (object) {
+            if (object->HeldBytes() > mHeldBytesLeft) {
+                ReportOverLimit(start, type);
+                return false;
+            }
+            mHeldBytesLeft -= object->HeldBytes();
+            if (handler->second.pageIndex)
+                mResult.pageIndex = handler->second.pageIndex(*object);
+            mObjects.Append(std::move(object));
+        }
         if (mSplitFiles) {
             const auto record = mBytes.subspan(start, mCursor.Offset() - start);
             for (SplitFile file : handler->second.splitFiles)
@@ -96,12 +103,24 @@ private:
                               .arg(FormatRecordOffset(start), TypeText(type)));
     }
 
+    void ReportOverLimit(std::size_t start, std::uint8_t type)
+    {
+        constexpr std::size_t kMegabyte = 1 << 20;
+        mMessages.Message(QStringLiteral("Record at offset %1 (%2), Type %3, would take the drawing's symbol images "
+                                         "past the limit of %4 MB")
+                              .arg(start)
+                              .arg(FormatRecordOffset(start), TypeText(type))
+                              .arg(static_cast<qulonglong>(mHeldBytesLimit / kMegabyte)));
+    }
+
     std::span<const std::uint8_t> mBytes;
     ByteCursor mCursor;
     const ReaderTable& mReaders;
     MessageSink& mMessages;
     ObjectList& mObjects;
     SplitFileSet* mSplitFiles;
+    std::size_t mHeldBytesLeft;
+    const std::size_t mHeldBytesLimit;
     LoadResult& mResult;
 };
 
@@ -138,7 +157,7 @@ LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, Mess
 
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
                                               static_cast<std::size_t>(file.size()));
-    result.completed = RecordWalk(bytes, readers, messages, objects, splitFiles.get(), result).Run();
+    result.completed = RecordWalk(bytes, readers, messages, objects, splitFiles.get(), options.heldBytesLimit, result).Run();
     if (splitFiles)
         splitFiles->Close();
     return result;

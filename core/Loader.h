@@ -17,6 +17,11 @@ struct LoadOptions {
     std::function<void()> beforeClear;
     // Called once the whole file is in memory: the window takes the new file name here.
     std::function<void()> afterRead;
+    // What the objects of one drawing may hold beyond their records (symbol images) in all: a
+    // record that would take them past it ends the load, so no file can ask for unbounded memory.
+    std::size_t heldBytesLimit = kDefaultHeldBytesLimit;
+
+    static constexpr std::size_t kDefaultHeldBytesLimit = std::size_t{2} << 30; // 2 GiB
 };
 
 // What a load gives back to the window or the batch command.
@@ -31,7 +36,7 @@ struct LoadResult {
 // in export mode also writes the split files. Messages the user must see go to `messages`:
 // "File '<path>' not found", "0x40" for each skipped record, "<offset> : Type XX" for an
 // unknown type and a message naming offset and type for a record cut short by the end of
-// the file. A file that cannot be read and split files that cannot be made throw tk::FileError;
+// the file or one whose object would take the drawing past options.heldBytesLimit. A file that cannot be read and split files that cannot be made throw tk::FileError;
 // the objects read by then stay in the list.
 LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, MessageSink& messages,
                            ObjectList& objects, const LoadOptions& options = {});

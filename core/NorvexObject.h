@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
         return false;
     }
     virtual bool IsKind(std::string_view) const { return false; }
+    // The memory the object holds beyond its record (a symbol's image), which a load counts
+    // against its limit.
+    virtual std::size_t HeldBytes() const { return 0; }
 
 protected:
     NorvexObject() = default;

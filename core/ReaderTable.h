@@ -12,6 +12,7 @@ namespace core {
 
 // Builds the object of one record from the cursor standing on its type byte and leaves the
 // cursor on the first byte after the record; throws TruncatedRecord when the record is cut short.
+// A reader that only walks past its record (a split keeps no objects) gives null.
 using RecordReader = std::function<std::unique_ptr<NorvexObject>(ByteCursor&)>;
 
 // What the loader does with one type code: the reader, the split files that receive the

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace core {
 
@@ -26,7 +27,14 @@ public:
     void Close();
 
 private:
-    std::array<std::unique_ptr<QSaveFile>, kSplitFileOrder.size()> mFiles;
+    // Records are gathered per file and written in large pieces, not one write per record.
+    struct Target {
+        std::unique_ptr<QSaveFile> file;
+        std::vector<std::uint8_t> pending;
+    };
+    static void Flush(Target& target);
+
+    std::array<Target, kSplitFileOrder.size()> mTargets;
 };
 
 } // namespace core

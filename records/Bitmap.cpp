@@ -21,6 +21,18 @@ Bitmap::Bitmap(core::ByteCursor& cursor)
 {
 }
 
+void Bitmap::SkipRecord(core::ByteCursor& cursor)
+{
+    const auto fixed = cursor.Take(bl::kFixedPartSize);
+    cursor.Skip(bl::UnitBlockCount(fixed[bl::kUnitCount]) * core::kBlockSize);
+    cursor.Skip(fixed[bl::kPinCount] * bl::kPinBlockSize);
+    const std::uint64_t areaSize =
+        bl::PictureAreaSize(core::ReadU16(&fixed[bl::kBytesPerRow]), core::ReadU16(&fixed[bl::kRows]));
+    if (areaSize > cursor.Remaining())
+        throw core::TruncatedRecord();
+    cursor.Skip(static_cast<std::size_t>(areaSize));
+}
+
 std::vector<Bitmap::UnitDescriptor> Bitmap::ReadUnits(core::ByteCursor& cursor, std::size_t unitCount)
 {
     std::vector<UnitDescriptor> units;

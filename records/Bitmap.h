@@ -35,6 +35,8 @@ public:
     // Reads one record at the cursor and moves the cursor past it; throws
     // core::TruncatedRecord when the buffer ends inside the record.
     explicit Bitmap(core::ByteCursor& cursor);
+    // Moves the cursor past one record as the constructor would, making no symbol image.
+    static void SkipRecord(core::ByteCursor& cursor);
 
     // A one-unit symbol without pins at (100, 100) made from a picture file (BMP or any
     // format Qt reads). Null when no file exists at `path`; throws tk::PictureError when the
@@ -47,6 +49,7 @@ public:
     void Draw(tk::Canvas& canvas) override;
     bool Extent(core::Rect& rect) const override;
     bool IsKind(std::string_view name) const override { return name == "Bitmap"; }
+    std::size_t HeldBytes() const override { return mPainted.image.ByteSize(); }
 
     // Texts as Windows-1252 bytes.
     std::string DesignationText() const; // with ":A", ":B", ... when the part has several units

@@ -28,6 +28,12 @@ DocBox::DocBox(core::ByteCursor& cursor) : mHead(TakeFixed<kHeadSize>(cursor))
     mLines = SplitLines(cursor.Take(BlockCount() * core::kBlockSize));
 }
 
+void DocBox::SkipRecord(core::ByteCursor& cursor)
+{
+    const auto head = cursor.Take(kHeadSize);
+    cursor.Skip(head[kBlockCountOffset] * core::kBlockSize);
+}
+
 int DocBox::X1() const { return core::ReadU16(&mHead[kX1Offset]); }
 int DocBox::Y1() const { return core::ReadU16(&mHead[kY1Offset]); }
 int DocBox::X2() const { return core::ReadU16(&mHead[kX2Offset]); }

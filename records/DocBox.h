@@ -16,6 +16,8 @@ public:
     static constexpr std::size_t kHeadSize = core::kBlockSize;
 
     explicit DocBox(core::ByteCursor& cursor);
+    // Moves the cursor past one record as the constructor would, making nothing.
+    static void SkipRecord(core::ByteCursor& cursor);
     void Draw(tk::Canvas& canvas) override;
 
     int X1() const;

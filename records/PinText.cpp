@@ -12,15 +12,18 @@ constexpr qsizetype kTextImageCacheLimit = 4096;
 
 QImage RenderTextImage(const QString& text, const tk::Font& font, bool turned);
 
-QString TextImageKey(const QString& text, const tk::Font& font, bool turned)
+// What a text image is made from; compared and hashed field by field, never formatted.
+struct TextImageKey {
+    QString text;
+    tk::Font font;
+    bool turned;
+    bool operator==(const TextImageKey&) const = default;
+};
+
+size_t qHash(const TextImageKey& key, size_t seed)
 {
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5%6%7")
-        .arg(text, font.name)
-        .arg(font.size)
-        .arg(font.colour)
-        .arg(font.bold)
-        .arg(font.italic)
-        .arg(turned);
+    return qHashMulti(seed, key.text, key.font.name, key.font.size, key.font.colour, key.font.bold, key.font.italic,
+                      key.turned);
 }
 } // namespace
 
@@ -46,8 +49,8 @@ std::string PinNameText(std::string_view storedName)
 
 QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned)
 {
-    static QHash<QString, QImage> cache;
-    const QString key = TextImageKey(text, font, turned);
+    static QHash<TextImageKey, QImage> cache;
+    const TextImageKey key{text, font, turned};
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     if (cache.size() >= kTextImageCacheLimit)

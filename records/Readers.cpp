@@ -25,6 +25,21 @@ std::unique_ptr<core::NorvexObject> ReadViewerHeader(core::ByteCursor& cursor)
     return header;
 }
 
+// Walks past a record of `size` bytes; the split keeps no object of it.
+template <std::size_t size>
+std::unique_ptr<core::NorvexObject> SkipFixed(core::ByteCursor& cursor)
+{
+    cursor.Skip(size);
+    return nullptr;
+}
+
+template <void (*skip)(core::ByteCursor&)>
+std::unique_ptr<core::NorvexObject> SkipVariable(core::ByteCursor& cursor)
+{
+    skip(cursor);
+    return nullptr;
+}
+
 int HeaderPageIndex(const core::NorvexObject& object) { return static_cast<const Header&>(object).PageIndex(); }
 
 } // namespace
@@ -42,6 +57,19 @@ core::ReaderTable StandardReaders()
         {type::Mod0x60, {Read<Mod0x60>, {}, {}}},
         {type::Bitmap, {Read<Bitmap>, {SplitFile::Bitmap}, {}}},
     };
+}
+
+core::ReaderTable SplitReaders()
+{
+    namespace type = core::RecordType;
+    core::ReaderTable readers = StandardReaders();
+    readers.at(type::LineData).read = SkipFixed<LineData::kRecordSize>;
+    readers.at(type::Junction).read = SkipFixed<Junction::kRecordSize>;
+    readers.at(type::Annotate).read = SkipFixed<Annotate::kRecordSize>;
+    readers.at(type::DocBox).read = SkipVariable<DocBox::SkipRecord>;
+    readers.at(type::Mod0x60).read = SkipFixed<Mod0x60::kRecordSize>;
+    readers.at(type::Bitmap).read = SkipVariable<Bitmap::SkipRecord>;
+    return readers;
 }
 
 std::unique_ptr<core::NorvexObject> ReadStandaloneHeader(core::ByteCursor& cursor)

@@ -8,6 +8,10 @@ namespace records {
 // page state and restores the window colour as the page colour.
 core::ReaderTable StandardReaders();
 
+// The reader table of a split: the standard one, but every record other than the header is
+// only walked past, making no object (and no symbol image), as the split needs none.
+core::ReaderTable SplitReaders();
+
 // The symbol inserter's header reader: no page state, no preview.
 std::unique_ptr<core::NorvexObject> ReadStandaloneHeader(core::ByteCursor& cursor);
 

@@ -10,11 +10,6 @@ constexpr QRgb kColourBits = 0x00FFFFFFu;
 
 bool IsSameColour(QRgb a, QRgb b) { return ((a ^ b) & kColourBits) == 0; }
 
-QRgb* CanvasPixel(QImage& target, QPoint at)
-{
-    return reinterpret_cast<QRgb*>(target.scanLine(at.y())) + at.x();
-}
-
 // The bits of word `word` that stand for image columns left..right-1.
 SymbolImage::Word ColumnMask(int word, int left, int right)
 {
@@ -30,33 +25,34 @@ SymbolImage::Word ColumnMask(int word, int left, int right)
 // Stamps last to first, so that the last stamp with a non-white pixel decides that pixel;
 // `covered` records the decided pixels. A stamp pixel of the paper colour would be
 // transparent in the copy and leaves the canvas as it was.
-void DrawStamps(QImage& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
+void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
 {
     const QRgb paper = tk::ToQRgb(kBitmapPaper), textPaper = tk::ToQRgb(tk::clWhite);
     for (auto stamp = stamps.rbegin(); stamp != stamps.rend(); ++stamp) {
         const QRect area = QRect(stamp->at, stamp->image.size()).intersected(visible);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(stamp->image.constScanLine(y - stamp->at.y()));
+            QRgb* canvasLine = target.ScanLine(origin.y() + y) + origin.x();
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb pixel = line[x - stamp->at.x()];
                 if (IsSameColour(pixel, textPaper) || covered.IsInk(x, y))
                     continue;
                 covered.SetInk(x, y);
                 if (!IsSameColour(pixel, paper))
-                    *CanvasPixel(target, origin + QPoint(x, y)) = pixel | kOpaque;
+                    canvasLine[x] = pixel | kOpaque;
             }
         }
     }
 }
 
-void DrawInk(QImage& target, QPoint origin, QRect visible, const SymbolImage& image, const SymbolImage* covered)
+void DrawInk(tk::Canvas& target, QPoint origin, QRect visible, const SymbolImage& image, const SymbolImage* covered)
 {
     const QRgb ink = tk::ToQRgb(kBitmapInk) | kOpaque;
     const int firstWord = visible.left() / SymbolImage::kWordBits;
     const int lastWord = visible.right() / SymbolImage::kWordBits;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const auto row = image.Row(y);
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(origin.y() + y));
+        QRgb* line = target.ScanLine(origin.y() + y);
         for (int w = firstWord; w <= lastWord; ++w) {
             SymbolImage::Word bits = row[static_cast<std::size_t>(w)] & ColumnMask(w, visible.left(), visible.right() + 1);
             if (covered)
@@ -73,18 +69,17 @@ void DrawInk(QImage& target, QPoint origin, QRect visible, const SymbolImage& im
 
 void DrawSymbol(tk::Canvas& canvas, QPoint origin, const SymbolImage& image, const std::vector<TextStamp>& stamps)
 {
-    QImage& target = canvas.Image();
-    Q_ASSERT(target.depth() == 32);
-    const QRect visible = QRect(origin, QSize(image.Width(), image.Height())).intersected(target.rect()).translated(-origin);
+    const QRect canvasRect(0, 0, canvas.Width(), canvas.Height());
+    const QRect visible = QRect(origin, QSize(image.Width(), image.Height())).intersected(canvasRect).translated(-origin);
     if (visible.isEmpty())
         return;
     if (stamps.empty()) {
-        DrawInk(target, origin, visible, image, nullptr);
+        DrawInk(canvas, origin, visible, image, nullptr);
         return;
     }
     SymbolImage covered(image.Width(), image.Height());
-    DrawStamps(target, origin, visible, stamps, covered);
-    DrawInk(target, origin, visible, image, &covered);
+    DrawStamps(canvas, origin, visible, stamps, covered);
+    DrawInk(canvas, origin, visible, image, &covered);
 }
 
 } // namespace records

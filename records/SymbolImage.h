@@ -24,6 +24,8 @@ public:
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
+    // The memory the pixels take.
+    std::size_t ByteSize() const { return mWords.size() * sizeof(Word); }
     bool IsInk(int x, int y) const;
     void SetInk(int x, int y);
     // The words of one row; bits at and beyond Width() are always clear.

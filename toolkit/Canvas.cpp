@@ -70,12 +70,82 @@ bool InsideEllipse(int x, int y, int l, int t, int r, int b, double inset)
 
 } // namespace
 
+Canvas::Canvas() = default;
+
 Canvas::Canvas(int width, int height) : mImage(MakeWhiteImage(width, height)) {}
+
+Canvas::Canvas(const Canvas& other)
+    : pen(other.pen), brush(other.brush), font(other.font), mImage(other.Image()), mPenPos(other.mPenPos)
+{
+}
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : pen(other.pen), brush(other.brush), font(other.font), mPenPos(other.mPenPos)
+{
+    other.EndPainting();
+    mImage = std::move(other.mImage);
+}
+
+Canvas& Canvas::operator=(const Canvas& other)
+{
+    if (this != &other) {
+        EndPainting();
+        pen = other.pen;
+        brush = other.brush;
+        font = other.font;
+        mImage = other.Image();
+        mPenPos = other.mPenPos;
+    }
+    return *this;
+}
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept
+{
+    if (this != &other) {
+        EndPainting();
+        other.EndPainting();
+        pen = other.pen;
+        brush = other.brush;
+        font = other.font;
+        mImage = std::move(other.mImage);
+        mPenPos = other.mPenPos;
+    }
+    return *this;
+}
+
+Canvas::~Canvas() = default;
+
+const QImage& Canvas::Image() const
+{
+    EndPainting();
+    return mImage;
+}
+
+QImage& Canvas::Image()
+{
+    EndPainting();
+    return mImage;
+}
+
+QRgb* Canvas::ScanLine(int y) { return reinterpret_cast<QRgb*>(mImage.scanLine(y)); }
+
+QPainter& Canvas::Painter()
+{
+    if (!mPainter) {
+        mPainter = std::make_unique<QPainter>(&mImage);
+        mPainter->setRenderHint(QPainter::Antialiasing, false);
+        mPainter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *mPainter;
+}
+
+void Canvas::EndPainting() const { mPainter.reset(); }
 
 void Canvas::SetSize(int width, int height)
 {
     if (width == Width() && height == Height())
         return;
+    EndPainting();
     QImage resized = MakeWhiteImage(width, height);
     if (!mImage.isNull()) {
         QPainter painter(&resized);
@@ -90,22 +160,25 @@ void Canvas::DrawSegment(QPoint from, QPoint to, int& patternPhase)
         return;
     if (pen.width > 1) {
         // Wide pens are always solid and cover `width` pixels across the line.
-        QPainter painter(&mImage);
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPainter& painter = Painter();
         painter.setPen(QPen(QColor(ToQRgb(pen.colour)), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(from, to);
         return;
     }
-    // One-pixel pen: Bresenham, every point but the last.
+    // One-pixel pen: Bresenham, every point but the last, written through the raw rows (one
+    // detach per segment, not one per pixel).
     const auto pattern = PatternOf(pen.style);
     const QRgb colour = ToQRgb(pen.colour);
+    uchar* const bits = mImage.bits();
+    const qsizetype stride = mImage.bytesPerLine();
+    const int width = mImage.width(), height = mImage.height();
     int x = from.x(), y = from.y();
     const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
     const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
     int error = dx + dy;
     while (x != to.x() || y != to.y()) {
-        if (PatternOn(pattern, patternPhase++) && mImage.valid(x, y))
-            reinterpret_cast<QRgb*>(mImage.scanLine(y))[x] = colour;
+        if (PatternOn(pattern, patternPhase++) && x >= 0 && y >= 0 && x < width && y < height)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
         const int e2 = 2 * error;
         if (e2 >= dy) {
             error += dy;
@@ -214,8 +287,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     const QFontMetrics& metrics = Resolved().metrics;
     if (brush.style == BrushStyle::Solid)
         FillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.height());
-    QPainter painter(&mImage);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QPainter& painter = Painter();
     painter.setFont(qfont);
     painter.setPen(QColor(ToQRgb(font.colour)));
     painter.drawText(x, y + metrics.ascent(), text);

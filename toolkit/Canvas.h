@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,8 +37,13 @@ struct Brush {
 // columns l..r-1 and rows t..b-1, text is placed by its top-left corner.
 class Canvas {
 public:
-    Canvas() = default;
+    Canvas();
     Canvas(int width, int height);
+    Canvas(const Canvas& other);
+    Canvas(Canvas&& other) noexcept;
+    Canvas& operator=(const Canvas& other);
+    Canvas& operator=(Canvas&& other) noexcept;
+    ~Canvas();
 
     Pen pen;
     Brush brush;
@@ -67,8 +74,12 @@ public:
     // Copies `source` with its top-left at (x, y); pixels of `transparent` are skipped.
     void Draw(int x, int y, const Canvas& source, std::optional<Colour> transparent = std::nullopt);
 
-    const QImage& Image() const { return mImage; }
-    QImage& Image() { return mImage; }
+    // The picture, with every text and wide line drawn so far in it.
+    const QImage& Image() const;
+    QImage& Image();
+    // Row y (0 <= y < Height()) for writing pixels directly, as the symbol compositor does;
+    // valid until the canvas is resized.
+    QRgb* ScanLine(int y);
 
 private:
     // The Qt font and metrics of `font`, made again only when the font changes.
@@ -79,11 +90,16 @@ private:
     };
     const ResolvedFont& Resolved() const;
     void DrawSegment(QPoint from, QPoint to, int& patternPhase);
+    // One painter serves every text and wide line until the picture is handed out: beginning a
+    // painter per call costs more than the drawing itself.
+    QPainter& Painter();
+    void EndPainting() const;
 
     mutable std::optional<ResolvedFont> mResolved;
 
     QImage mImage;
     QPoint mPenPos;
+    mutable std::unique_ptr<QPainter> mPainter; // after mImage: it ends before the picture goes
 };
 
 } // namespace tk

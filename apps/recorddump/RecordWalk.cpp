@@ -146,8 +146,9 @@ void NoteBlockType(std::vector<std::uint8_t>& types, std::uint8_t type)
 
 } // namespace
 
-Listing WalkDrawing(std::span<const std::uint8_t> drawing)
+Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures)
 {
+    const bool collect = figures == PreviewFigures::Collect;
     Listing listing;
     listing.csvLines.push_back(tk::CommaText(kHeaderFields));
     std::optional<PreviousHead> previous;
@@ -159,24 +160,28 @@ Listing WalkDrawing(std::span<const std::uint8_t> drawing)
         std::size_t consumed = kBlockSize;
         switch (record[0]) {
         case kLineData:
-            listing.figures.push_back(
-                LineFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2), record[kLineKind]});
+            if (collect)
+                listing.figures.push_back(
+                    LineFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2), record[kLineKind]});
             break;
         case kJunction:
-            listing.figures.push_back(DotFigure{U16(record + kX1), U16(record + kY1)});
+            if (collect)
+                listing.figures.push_back(DotFigure{U16(record + kX1), U16(record + kY1)});
             break;
         case kAnnotate:
             consumed = kAnnotateSize;
             if (rest.size() < consumed)
                 return listing;
-            listing.figures.push_back(AnnotateFigureOf(record));
+            if (collect)
+                listing.figures.push_back(AnnotateFigureOf(record));
             break;
         case kDocBox:
             consumed = kBlockSize + kBlockSize * record[kDocBoxTextBlocks];
             if (rest.size() < consumed)
                 return listing;
-            listing.figures.push_back(DocBoxFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2),
-                                                   U16(record + kY2), DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
+            if (collect)
+                listing.figures.push_back(DocBoxFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2),
+                                                       DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
             break;
         case kBitmap:
             consumed = kHeadSize;
@@ -184,9 +189,9 @@ Listing WalkDrawing(std::span<const std::uint8_t> drawing)
                 return listing;
             listing.csvLines.push_back(BitmapLine(record, offset, previous));
             previous = PreviousHead{HeadText(record + kDes), offset};
-            if (record[kDes] != 0)
+            if (collect && record[kDes] != 0)
                 listing.figures.push_back(SymbolTextFigure{U16(record + kDesX), U16(record + kDesY), PrefixedText(record + kDes, kHeadTextMax)});
-            if (record[kVal] != 0)
+            if (collect && record[kVal] != 0)
                 listing.figures.push_back(SymbolTextFigure{U16(record + kValX), U16(record + kValY), PrefixedText(record + kVal, kHeadTextMax)});
             break;
         default:
@@ -197,10 +202,11 @@ Listing WalkDrawing(std::span<const std::uint8_t> drawing)
     return listing;
 }
 
-Listing WalkDrawing(const QByteArray& drawing)
+Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures)
 {
     return WalkDrawing(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(drawing.constData()),
-                                                     static_cast<std::size_t>(drawing.size())));
+                                                     static_cast<std::size_t>(drawing.size())),
+                       figures);
 }
 
 QByteArray CsvBytes(const Listing& listing)

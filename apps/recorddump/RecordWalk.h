@@ -21,11 +21,14 @@ struct Listing {
     std::vector<Figure> figures;
 };
 
+// Whether a walk collects the preview's figures; the CSV alone needs none.
+enum class PreviewFigures { Collect, Skip };
+
 // Walks `drawing` block by block from offset 0 and lists it. Never reads past the end: the
 // trailing bytes of a length that is not a multiple of 16 are not handled, and a record cut
 // short by the end (Annotate, DocBox text, Bitmap head) ends the walk without being listed.
-Listing WalkDrawing(std::span<const std::uint8_t> drawing);
-Listing WalkDrawing(const QByteArray& drawing);
+Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures = PreviewFigures::Collect);
+Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures = PreviewFigures::Collect);
 
 // The CSV file's bytes: every line followed by CR LF.
 QByteArray CsvBytes(const Listing& listing);

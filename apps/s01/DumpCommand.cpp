@@ -16,7 +16,8 @@ DumpJob DumpJobFrom(const ParsedArguments& arguments)
 
 int RunDump(const DumpJob& job)
 {
-    const recorddump::Listing listing = recorddump::WalkDrawing(tk::ReadWholeFile(job.drawing));
+    const auto figures = job.preview.isEmpty() ? recorddump::PreviewFigures::Skip : recorddump::PreviewFigures::Collect;
+    const recorddump::Listing listing = recorddump::WalkDrawing(tk::ReadWholeFile(job.drawing), figures);
     recorddump::WriteListing(job.csv.isEmpty() ? recorddump::ListingPath(job.drawing) : job.csv, listing);
     if (!job.preview.isEmpty())
         SaveImage(recorddump::RenderPreview(listing.figures), job.preview);

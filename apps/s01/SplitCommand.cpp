@@ -31,7 +31,7 @@ SplitJob SplitJobFrom(const ParsedArguments& arguments) { return SplitJob{argume
 
 int RunSplit(const SplitJob& job)
 {
-    const core::ReaderTable readers = records::StandardReaders();
+    const core::ReaderTable readers = records::SplitReaders();
     bool allSplit = true;
     for (const QString& drawing : job.drawings)
         allSplit = SplitDrawing(drawing, readers) && allSplit;

@@ -89,7 +89,7 @@ void TForm1::CloseDrawing()
     mRecentFiles->AddFile(CurrentFile);
     HoverBitmap = nullptr;
     ForgetFind();
-    mBitmaps.clear();
+    mBitmaps = records::SymbolLocator();
     mObjectList->ClearObjects();
 }
 

@@ -19,12 +19,6 @@ constexpr int kDegreesPerQuarterTurn = 90;
 
 QString YesNo(bool flag) { return flag ? QStringLiteral("yes") : QStringLiteral("no"); }
 
-// A hit includes all four edges of the rectangle.
-bool Hits(const core::Rect& rect, int x, int y)
-{
-    return rect.left <= x && rect.top <= y && x <= rect.right && y <= rect.bottom;
-}
-
 } // namespace
 
 void TForm1::Repaint()
@@ -69,26 +63,13 @@ void TForm1::SizeCanvasToPage(int index)
 
 void TForm1::CollectBitmaps()
 {
-    mBitmaps.clear();
-    if (!mObjectList)
-        return;
-    for (const auto& object : *mObjectList) {
-        core::Rect extent;
-        if (object->IsKind("Bitmap") && object->Extent(extent))
-            mBitmaps.push_back({extent, static_cast<records::Bitmap*>(object.get())});
-    }
+    mBitmaps = mObjectList ? records::SymbolLocator(*mObjectList) : records::SymbolLocator();
 }
 
 void TForm1::FormMouseMove(int x, int y)
 {
-    // Of overlapping symbols the one earliest in the file wins.
-    HoverBitmap = nullptr;
-    for (const BitmapEntry& entry : mBitmaps) {
-        if (Hits(entry.extent, x, y)) {
-            HoverBitmap = entry.symbol;
-            break;
-        }
-    }
+    // Of overlapping symbols the one earliest in the file wins; a hit includes all four edges.
+    HoverBitmap = mBitmaps.At(x, y);
     ShowHover(HoverBitmap);
 }
 

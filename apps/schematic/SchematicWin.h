@@ -1,6 +1,7 @@
 #pragma once
 #include "settings/MainWindowLink.h"
 #include "core/NorvexObject.h"
+#include "records/SymbolLocator.h"
 #include "toolkit/App.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Dorlak.h"
@@ -201,12 +202,8 @@ private:
     AppWindows mWindows;
     std::unique_ptr<TRecentFiles> mRecentFiles;
     std::unique_ptr<core::ObjectList> mObjectList; // from the first showing to closing
-    // The Bitmap objects of the list in file order, with their rectangles (fixed once read).
-    struct BitmapEntry {
-        core::Rect extent;
-        records::Bitmap* symbol;
-    };
-    std::vector<BitmapEntry> mBitmaps;
+    // The Bitmap objects of the list by their rectangles (fixed once read), for hover and click.
+    records::SymbolLocator mBitmaps;
     std::unique_ptr<TfrmPreview> mPreview;
     TfrmHelp* mHelp = nullptr;                    // owned by the window, made at the first showing
     QPrinter mPrinter{QPrinter::HighResolution};

@@ -23,6 +23,7 @@ std::optional<CutShortRecord> DrawingImage::Assign(std::vector<std::uint8_t> byt
 {
     Clear();
     mBytes = std::move(bytes);
+    mSymbols.reset();
     mCutShort = WalkImage(mBytes, mObjects);
     return mCutShort;
 }
@@ -33,10 +34,19 @@ void DrawingImage::Append(std::unique_ptr<records::Bitmap> symbol)
     symbol->WriteTo(record);
     mBytes.insert(mBytes.end(), record.begin(), record.end());
     mObjects.Append(std::move(symbol));
+    mSymbols.reset();
+}
+
+const records::Bitmap* DrawingImage::SymbolAt(int x, int y) const
+{
+    if (!mSymbols)
+        mSymbols.emplace(mObjects);
+    return mSymbols->At(x, y);
 }
 
 void DrawingImage::Clear()
 {
+    mSymbols.reset();
     mObjects.ClearObjects();
     mBytes.clear();
     mCutShort.reset();

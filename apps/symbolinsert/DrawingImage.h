@@ -2,6 +2,7 @@
 #include "ImageWalk.h"
 #include "core/MessageSink.h"
 #include "core/ObjectList.h"
+#include "records/SymbolLocator.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ public:
     // The last record when it runs past the end of the loaded bytes: a record appended after
     // it would be read as part of it.
     const std::optional<CutShortRecord>& CutShort() const { return mCutShort; }
+    // The first Bitmap object, in list order, whose extent holds (x, y) with its edges
+    // included (left <= x <= right, top <= y <= bottom); null when there is none.
+    const records::Bitmap* SymbolAt(int x, int y) const;
 
     // Replaces bytes and objects as a whole with `bytes` and the objects walked from them;
     // gives the record that stopped the walk, if one ran past the end.
@@ -37,6 +41,7 @@ private:
     std::vector<std::uint8_t> mBytes;
     core::ObjectList mObjects;
     std::optional<CutShortRecord> mCutShort;
+    mutable std::optional<records::SymbolLocator> mSymbols; // made at the first hover after a change
 };
 
 // Opens the drawing at `path` into `drawing`. A missing file shows "File '<path>' not found"

@@ -142,7 +142,7 @@ void TForm1::miFileExitClick() { close(); }
 
 void TForm1::MouseMove(int x, int y)
 {
-    const HoverTexts texts = HoverTextsOf(SymbolAt(mDrawing.Objects(), x, y));
+    const HoverTexts texts = HoverTextsOf(mDrawing.SymbolAt(x, y));
     StatusBar1->SetPanelText(pnName, texts.name);
     StatusBar1->SetPanelText(pnValue, texts.valuePanel);
     StatusBar1->SetPanelText(pnPackage, texts.packagePanel);

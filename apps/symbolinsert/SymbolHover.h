@@ -1,14 +1,9 @@
 #pragma once
-#include "core/ObjectList.h"
 #include <QString>
 
 namespace records { class Bitmap; }
 
 namespace symbolinsert {
-
-// The first Bitmap object of `objects`, in list order, whose Extent contains (x, y) with its
-// edges included (left <= x <= right, top <= y <= bottom); null when there is none.
-const records::Bitmap* SymbolAt(const core::ObjectList& objects, int x, int y);
 
 // What the three value panels of the status bar show for the symbol under the mouse. The
 // panel behind the caption "Value" shows the record's package field and the panel behind

@@ -260,9 +260,7 @@ TEST_P(LoaderCutShort, EndsTheLoadNamingOffsetAndTypeAndKeepsWhatWasRead)
     EXPECT_EQ(SplitContents(result.exportDir), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, LoaderCutShort,
-    ::testing::Values(CutCase{"Header", support::HeaderRecord(1), 15, "00"},
+const std::vector<CutCase> kCutCases = {CutCase{"Header", support::HeaderRecord(1), 15, "00"},
                       CutCase{"Line", support::LineRecord(1, 2, 3, 4, 1), 10, "10"},
                       CutCase{"Junction", support::JunctionRecord(1, 2), 1, "20"},
                       CutCase{"AnnotateSecondBlock", support::AnnotateRecord(1, 2, 0, "long text here"), 16, "30"},
@@ -271,8 +269,81 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"Mod0x60", support::Mod0x60Record(1, 2, 3), 8, "60"},
                       CutCase{"BitmapFixedPart", support::BitmapRecord({}), 40, "70"},
                       CutCase{"BitmapPictureArea", support::BitmapRecord({}), 64 + 16 + 32, "70"},
-                      CutCase{"BitmapCountsPastTheEnd", BitmapWithPinCount(200), 64 + 16 + 96, "70"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      CutCase{"BitmapCountsPastTheEnd", BitmapWithPinCount(200), 64 + 16 + 96, "70"}};
+
+INSTANTIATE_TEST_SUITE_P(Records, LoaderCutShort, ::testing::ValuesIn(kCutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The split's readers make no objects but the header, and write what the standard ones write.
+class SplitReadersCutShort : public LoaderCutShort {};
+
+TEST_P(SplitReadersCutShort, EndAtTheSameRecordWithTheSameMessageAndFiles)
+{
+    mReaders = records::SplitReaders();
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes line = support::LineRecord(3, 3, 30, 30, 1);
+    const Bytes& record = GetParam().record;
+    const Bytes cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(GetParam().keep));
+    const core::LoadResult result = Load(Write("cut.s01", Concat({header, line, cut})), true);
+
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header"}));
+    EXPECT_EQ(mSink.messages,
+              QStringList{QStringLiteral("Record at offset 32 (0x0000000000000020), Type %1, is cut short by the end "
+                                         "of the file")
+                              .arg(GetParam().type)});
+    Contents expected = AllSplitFiles(header);
+    expected["Line"] = Concat({header, line});
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SplitReadersCutShort, ::testing::ValuesIn(kCutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A symbol of 255 x 255 grid units without picture: under 100 bytes of record, about 0.9 MB
+// of symbol image.
+Bytes LargestEmptySymbol()
+{
+    support::BitmapSpec symbol;
+    symbol.units = {{0, 255, 255}};
+    symbol.bytesPerRow = 0;
+    symbol.rows = 0;
+    return support::BitmapRecord(symbol);
+}
+
+TEST_F(LoaderTest, SymbolImagesPastTheLimitEndTheLoadNamingTheRecord)
+{
+    const Bytes symbol = LargestEmptySymbol();
+    ASSERT_EQ(symbol.size(), 80u);
+    core::LoadOptions options;
+    options.heldBytesLimit = 2 << 20; // room for two of the symbols, not three
+    const Bytes drawing = Concat({support::HeaderRecord(0), support::LineRecord(1, 1, 9, 9, 1), symbol, symbol, symbol, symbol});
+    const core::LoadResult result = core::LoadDrawingFile(Write("greedy.s01", drawing), mReaders, mSink, mObjects, options);
+
+    EXPECT_TRUE(result.found);
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData", "Bitmap", "Bitmap"}));
+    EXPECT_EQ(mSink.messages, QStringList{QStringLiteral("Record at offset 192 (0x00000000000000C0), Type 70, would take "
+                                                         "the drawing's symbol images past the limit of 2 MB")});
+}
+
+TEST_F(LoaderTest, SplitOfSymbolsPastTheImageLimitMakesNoImagesAndCompletes)
+{
+    mReaders = records::SplitReaders();
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes symbol = LargestEmptySymbol();
+    core::LoadOptions options;
+    options.exportMode = true;
+    options.heldBytesLimit = 1;
+    const core::LoadResult result =
+        core::LoadDrawingFile(Write("greedy.s01", Concat({header, symbol, symbol})), mReaders, mSink, mObjects, options);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_TRUE(mSink.messages.isEmpty());
+    Contents expected = AllSplitFiles(header);
+    expected["Bitmap"] = Concat({header, symbol, symbol});
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
 
 TEST_F(LoaderTest, ExportOfAPathWithoutExtensionFailsWithAFileError)
 {

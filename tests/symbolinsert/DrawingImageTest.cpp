@@ -143,11 +143,11 @@ TEST_F(DrawingImageTest, HoverReportsTheEarlierOfTwoSymbolsAtOnePlace)
     ASSERT_TRUE(InsertSymbol(mDrawing, fixtures::WritePicture(Path("big.bmp"), 31, 21), mSink));
     ASSERT_TRUE(InsertSymbol(mDrawing, fixtures::WritePicture(Path("dot.bmp"), 1, 1), mSink));
     const core::ObjectList& objects = mDrawing.Objects();
-    EXPECT_EQ(SymbolAt(objects, 100, 100), &objects[0]);
-    EXPECT_EQ(SymbolAt(objects, 101, 101), &objects[0]);
-    EXPECT_EQ(SymbolAt(objects, 131, 121), &objects[0]);
-    EXPECT_EQ(SymbolAt(objects, 132, 121), nullptr);
-    EXPECT_EQ(SymbolAt(objects, 99, 100), nullptr);
+    EXPECT_EQ(mDrawing.SymbolAt(100, 100), &objects[0]);
+    EXPECT_EQ(mDrawing.SymbolAt(101, 101), &objects[0]);
+    EXPECT_EQ(mDrawing.SymbolAt(131, 121), &objects[0]);
+    EXPECT_EQ(mDrawing.SymbolAt(132, 121), nullptr);
+    EXPECT_EQ(mDrawing.SymbolAt(99, 100), nullptr);
 }
 
 TEST_F(DrawingImageTest, SavedInsertionsReadBackAfterTheLoadedSymbols)
