@@ -222,17 +222,35 @@ TEST(BitmapDraw, DesignationLiesUnderTheInkAndPinNamesOverIt)
     EXPECT_GT(names.inside, 0) << "pin names lie on the working copy, over the ink";
 }
 
-TEST(BitmapDraw, PinStyleFiveDrawsNumbersButNoNames)
+// Pin names are drawn for every PinStyle below 5, long pins (4) included; numbers always.
+struct PinStyleCase {
+    int pinStyle;
+    bool names;
+};
+
+void PrintTo(const PinStyleCase& c, std::ostream* out) { *out << "PinStyle " << c.pinStyle; }
+
+class PinStyleNames : public ::testing::TestWithParam<PinStyleCase> {};
+
+TEST_P(PinStyleNames, AppearBelowStyleFiveAndNumbersAlways)
 {
     BitmapSpec fields = FourPinSymbol();
-    fields.pinStyle = 5;
+    fields.pinStyle = static_cast<std::uint8_t>(GetParam().pinStyle);
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     const tk::Canvas canvas = DrawOnWhite(*bitmap);
-    EXPECT_EQ(Count(canvas, kPinStrColour, {}, false).outside, 0);
+    if (GetParam().names)
+        EXPECT_EQ(Count(canvas, kPinStrColour, PinNameRects(settings), true).outside, 0);
+    else
+        EXPECT_EQ(Count(canvas, kPinStrColour, {}, false).outside, 0);
     EXPECT_GT(Count(canvas, kPinNumColour, {}, false).outside, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, PinStyleNames,
+                         ::testing::Values(PinStyleCase{0, true}, PinStyleCase{3, true}, PinStyleCase{4, true},
+                                           PinStyleCase{5, false}, PinStyleCase{6, false}),
+                         [](const auto& info) { return "PinStyle" + std::to_string(info.param.pinStyle); });
 
 TEST(BitmapDraw, NumbersOnlyForTheUnitOnShowNamesForEveryUnit)
 {

@@ -1,3 +1,4 @@
+#include "CanvasProbe.h"
 #include "core/ByteCursor.h"
 #include "records/Header.h"
 #include "records/Readers.h"
@@ -174,6 +175,39 @@ TEST_F(HeaderFrame, TicksMarkTheZonesAcrossAndDown)
         EXPECT_EQ(mCanvas.Pixel(1100, y - 1), kStrip) << y;
     }
     EXPECT_EQ(mCanvas.Pixel(300, 10), kStrip);
+}
+
+// Each label as the frame draws it, alone on a canvas: opaque on the blue strip, in the frame
+// colour; the frame's box of that label must hold exactly these pixels.
+TEST_F(HeaderFrame, ZoneNumbersAndLettersStandCentredInTheirZones)
+{
+    struct Label {
+        QString text;
+        QPoint at;
+    };
+    // W = 1110, dx = 138: numbers at dx, 3 dx, 5 dx, 7 dx, at y 2 and 720 - 18. H = 720, dy = 90:
+    // letters at dy, 3 dy, 5 dy, 7 dy, at x 6 and 1110 - 15.
+    std::vector<Label> labels;
+    for (int i = 0; i < 4; ++i) {
+        const QString number = QString::number(i + 1);
+        const QString letter = QString(QChar('A' + i));
+        labels.push_back({number, QPoint(138 * (2 * i + 1), 2)});
+        labels.push_back({number, QPoint(138 * (2 * i + 1), 702)});
+        labels.push_back({letter, QPoint(6, 90 * (2 * i + 1))});
+        labels.push_back({letter, QPoint(1095, 90 * (2 * i + 1))});
+    }
+    for (const Label& label : labels) {
+        tk::Canvas alone(mCanvas.Width(), mCanvas.Height());
+        alone.font.name = QStringLiteral("Lucinda Console");
+        alone.font.size = 10;
+        alone.font.colour = kFrame;
+        alone.brush = tk::Brush{kStrip, tk::BrushStyle::Solid};
+        alone.TextOut(label.at.x(), label.at.y(), label.text);
+        const QRect box(label.at, QSize(alone.TextWidth(label.text), alone.TextHeight(label.text)));
+        EXPECT_EQ(mCanvas.Image().copy(box), alone.Image().copy(box))
+            << label.text.toStdString() << " at " << label.at.x() << "," << label.at.y();
+        EXPECT_GT(probe::CountPixels(alone, kFrame, box), 0) << label.text.toStdString() << " has ink";
+    }
 }
 
 TEST_F(HeaderFrame, InnerAreaIsFilledWithTheBackgroundColour)
