@@ -7,22 +7,25 @@ namespace {
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-bool NeedsQuotes(const std::string& item, char delimiter, char quote)
+bool NeedsQuotes(const std::string& item, char delimiter, char quote, ZeroByte zero)
 {
-    return std::any_of(item.begin(), item.end(),
-                       [&](char c) { return IsBlankOrControl(c) || c == delimiter || c == quote; });
+    return std::any_of(item.begin(), item.end(), [&](char c) {
+        if (c == '\0')
+            return zero == ZeroByte::Quoted;
+        return IsBlankOrControl(c) || c == delimiter || c == quote;
+    });
 }
 
 } // namespace
 
-std::string DelimitedText(const std::vector<std::string>& items, char delimiter, char quote)
+std::string DelimitedText(const std::vector<std::string>& items, char delimiter, char quote, ZeroByte zero)
 {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             text.push_back(delimiter);
         const std::string& item = items[i];
-        if (!NeedsQuotes(item, delimiter, quote)) {
+        if (!NeedsQuotes(item, delimiter, quote, zero)) {
             text += item;
             continue;
         }

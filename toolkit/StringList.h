@@ -7,10 +7,14 @@
 
 namespace tk {
 
+// Whether a zero byte in an item makes it quoted, as the other control characters do.
+enum class ZeroByte { Quoted, AsItStands };
+
 // Delimited text: items joined by `delimiter`; an item holding a blank, the delimiter, the
 // quote or a control character is quoted with inner quotes doubled; an empty item is nothing.
 // Byte form: works on record bytes (Windows-1252) without re-encoding them.
-std::string DelimitedText(const std::vector<std::string>& items, char delimiter = ',', char quote = '"');
+std::string DelimitedText(const std::vector<std::string>& items, char delimiter = ',', char quote = '"',
+                          ZeroByte zero = ZeroByte::Quoted);
 // Reading: blanks around items are skipped, an unquoted blank also ends an item, and a quoted
 // item keeps everything between its quotes.
 std::vector<std::string> SplitDelimited(std::string_view text, char delimiter = ',', char quote = '"');

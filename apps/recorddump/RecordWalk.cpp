@@ -14,6 +14,13 @@ namespace {
 
 constexpr std::size_t kBlockSize = 16; // the walk's step: one block of the file
 
+// A listing line: fields quoted for a blank, a comma, a double quote or a control character of
+// code 1 to 31; a zero byte (an empty marker byte) is written as it stands.
+std::string CsvLine(const std::vector<std::string>& fields)
+{
+    return tk::DelimitedText(fields, ',', '"', tk::ZeroByte::AsItStands);
+}
+
 // Record type codes the walk interprets; every other first byte takes one block.
 constexpr std::uint8_t kLineData = 0x10;
 constexpr std::uint8_t kJunction = 0x20;
@@ -105,7 +112,7 @@ std::string BitmapLine(const std::uint8_t* head, std::size_t offset, const std::
     };
     if (previous)
         fields.push_back(previous->designation + ":" + Printf("%04zX", offset - previous->offset));
-    return tk::CommaText(fields);
+    return CsvLine(fields);
 }
 
 AnnotateFigure AnnotateFigureOf(const std::uint8_t* record)
@@ -150,7 +157,7 @@ Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figure
 {
     const bool collect = figures == PreviewFigures::Collect;
     Listing listing;
-    listing.csvLines.push_back(tk::CommaText(kHeaderFields));
+    listing.csvLines.push_back(CsvLine(kHeaderFields));
     std::optional<PreviousHead> previous;
     std::size_t offset = 0;
     while (drawing.size() - offset >= kBlockSize) {

@@ -146,6 +146,36 @@ INSTANTIATE_TEST_SUITE_P(
                               {0xFF, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "ABCDEFGHIJ"}),
     [](const auto& info) { return info.param.name; });
 
+// The marker byte A (byte 16 of the head) is listed as one character, in the third field.
+struct MarkerCase {
+    std::string name;
+    std::uint8_t marker;
+    std::string listed;
+};
+
+class MarkerField : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(MarkerField, IsQuotedForABlankACommaAQuoteOrAControlCharacterButNotForAZeroByte)
+{
+    Bytes record = BitmapRecord(Symbol("U1"));
+    record[16] = GetParam().marker;
+    const Listing listing = Walk(record);
+    ASSERT_EQ(listing.csvLines.size(), 2u);
+    const std::string start = "U1,\"120 340\"," + GetParam().listed + ",";
+    EXPECT_TRUE(listing.csvLines[1].starts_with(start)) << listing.csvLines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordWalk, MarkerField,
+    ::testing::Values(MarkerCase{"Zero", 0x00, std::string(1, '\0')},
+                      MarkerCase{"ControlOne", 0x01, "\"\x01\""},
+                      MarkerCase{"Control31", 0x1F, "\"\x1F\""},
+                      MarkerCase{"Blank", 0x20, "\" \""},
+                      MarkerCase{"Quote", '"', "\"\"\"\""},
+                      MarkerCase{"Comma", ',', "\",\""},
+                      MarkerCase{"Letter", 'A', "A"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(RecordWalk, TrailingBytesOfALengthNotAMultipleOf16AreNotHandled)
 {
     const Bytes whole = Concat({support::HeaderRecord(0), BitmapRecord(Symbol("U1"))});
