@@ -19,7 +19,7 @@ void WalkSymbolImage(Input input)
         if (!object->IsKind("Bitmap") || !object->Extent(extent))
             continue;
         for (const auto& [x, y] : {std::pair{extent.left, extent.top}, std::pair{extent.right, extent.bottom}}) {
-            const records::Bitmap* hovered = symbolinsert::SymbolAt(drawing.Objects(), x, y);
+            const records::Bitmap* hovered = drawing.SymbolAt(x, y);
             Check(hovered != nullptr, "no symbol under a symbol's corner");
             symbolinsert::HoverTextsOf(hovered);
         }
