@@ -2,7 +2,7 @@
 #include "PlainSettings.h"
 #include "SmallCanvas.h"
 #include "records/Bitmap.h"
-#include "inspector/InspectorText.h"
+#include "bmpdebug/SymbolReport.h"
 #include "toolkit/StringList.h"
 
 namespace fuzz {

@@ -2,7 +2,7 @@
 #include "ExitCodes.h"
 #include "LoadedDrawing.h"
 #include "records/Bitmap.h"
-#include "inspector/InspectorText.h"
+#include "bmpdebug/SymbolReport.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/Services.h"
 

@@ -4,7 +4,7 @@
 #include "ExitCodes.h"
 #include "LoadedDrawing.h"
 #include "records/Bitmap.h"
-#include "inspector/InspectorText.h"
+#include "bmpdebug/SymbolReport.h"
 #include "toolkit/Cp1252.h"
 #include "toolkit/FileIO.h"
 

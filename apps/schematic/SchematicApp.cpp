@@ -2,7 +2,7 @@
 #include "PrintWindow.h"
 #include "SchematicWin.h"
 #include "SettingsWindows.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "settings/AnnotateWin.h"
 #include "settings/BitmapWin.h"
 #include "settings/DocBoxWin.h"

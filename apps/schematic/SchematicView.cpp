@@ -5,7 +5,7 @@
 #include "core/ObjectList.h"
 #include "records/Bitmap.h"
 #include "records/Header.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "toolkit/Cp1252.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Services.h"

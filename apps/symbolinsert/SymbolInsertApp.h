@@ -1,7 +1,7 @@
 #pragma once
 #include "PlaceholderBitmapForm.h"
 #include "InsertWindow.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include <QStringList>
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "core/Loader.h"
 #include "records/Bitmap.h"
 #include "records/Readers.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "settings/JunctionWin.h"
 #include "recordbuilder/RecordBuilder.h"
 #include "toolkit/Errors.h"

@@ -4,7 +4,7 @@
 #include "apps/schematic/FindBar.h"
 #include "apps/schematic/Preview.h"
 #include "apps/schematic/ZoomSteps.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "toolkit/IniFile.h"
 #include <QAction>
 #include <QApplication>

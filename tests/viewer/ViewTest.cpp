@@ -1,7 +1,7 @@
 #include "ViewerFixture.h"
 #include "core/ObjectList.h"
 #include "records/Header.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "apps/schematic/SettingsWindows.h"
 #include "settings/AnnotateWin.h"
 #include "settings/BitmapWin.h"

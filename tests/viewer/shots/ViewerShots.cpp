@@ -6,7 +6,7 @@
 #include "apps/schematic/SchematicApp.h"
 #include "core/ObjectList.h"
 #include "records/Bitmap.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "toolkit/App.h"
 #include "toolkit/Services.h"
 #include <QDir>

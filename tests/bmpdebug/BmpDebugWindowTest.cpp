@@ -1,7 +1,7 @@
 #include "tests/support/SymbolFixtures.h"
 #include "tests/support/TempWorkDir.h"
-#include "inspector/InspectorText.h"
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/SymbolReport.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/Services.h"
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "tests/support/SymbolFixtures.h"
-#include "inspector/InspectorText.h"
+#include "bmpdebug/SymbolReport.h"
 #include <gtest/gtest.h>
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "inspector/InspectorText.h"
+#include "bmpdebug/SymbolReport.h"
 #include "records/Bitmap.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/StringList.h"

@@ -1,6 +1,6 @@
-#include "inspector/InspectorWindow.h"
+#include "bmpdebug/BmpDebugWindow.h"
 #include "records/Bitmap.h"
-#include "inspector/InspectorText.h"
+#include "bmpdebug/SymbolReport.h"
 #include "toolkit/Cp1252.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
