@@ -15,12 +15,14 @@ std::string_view ProgramName(const char* argv0)
 
 } // namespace
 
+const char* SuiteVersion() { return S01_VERSION; }
+
 bool PrintVersionWhenAsked(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--version") {
             const std::string_view name = ProgramName(argv[0]);
-            std::printf("%.*s %s\n", static_cast<int>(name.size()), name.data(), S01_VERSION);
+            std::printf("%.*s %s\n", static_cast<int>(name.size()), name.data(), SuiteVersion());
             return true;
         }
     }

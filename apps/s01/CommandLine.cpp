@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Version.h"
 
 namespace s01 {
 
@@ -59,7 +60,7 @@ int RunArguments(const QStringList& arguments)
         return kExitSuccess;
     }
     if (first == QStringLiteral("--version")) {
-        WriteStandardOutput(QStringLiteral("s01 %1\n").arg(QStringLiteral(S01_VERSION)).toUtf8());
+        WriteStandardOutput(QStringLiteral("s01 %1\n").arg(QLatin1String(tk::SuiteVersion())).toUtf8());
         return kExitSuccess;
     }
     const Command* command = FindCommand(first);

@@ -2,6 +2,7 @@
 // descriptions as `s01 --help` and `s01 COMMAND --help`, so that the two cannot drift apart.
 #include "apps/s01/Command.h"
 #include "apps/s01/CommandLine.h"
+#include "toolkit/Version.h"
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -72,7 +73,7 @@ QString ExampleLines(const QStringList& examples)
 
 QString ManPage()
 {
-    QString page = QStringLiteral(".TH S01 1 \"\" \"s01suite %1\" \"User Commands\"\n").arg(QStringLiteral(S01_VERSION));
+    QString page = QStringLiteral(".TH S01 1 \"\" \"s01suite %1\" \"User Commands\"\n").arg(QLatin1String(tk::SuiteVersion()));
     page += QStringLiteral(".SH NAME\ns01 \\- the jobs of the s01 suite from the shell, without a window\n");
 
     page += QStringLiteral(".SH SYNOPSIS\n.nf\n");

@@ -238,26 +238,43 @@ struct CutCase {
     const char* type;
 };
 
-class LoaderCutShort : public LoaderTest, public ::testing::WithParamInterface<CutCase> {};
+class LoaderCutShort : public LoaderTest, public ::testing::WithParamInterface<CutCase> {
+protected:
+    const Bytes mHeader = support::HeaderRecord(0);
+    const Bytes mLine = support::LineRecord(3, 3, 30, 30, 1);
+
+    // Loads, with splitting, a drawing of a header, a line and the case's record cut short.
+    core::LoadResult LoadCutDrawing()
+    {
+        const Bytes& record = GetParam().record;
+        const Bytes cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(GetParam().keep));
+        return Load(Write("cut.s01", Concat({mHeader, mLine, cut})), true);
+    }
+
+    QStringList CutShortMessage() const
+    {
+        return {QStringLiteral("Record at offset 32 (0x0000000000000020), Type %1, is cut short by the end of the file")
+                    .arg(GetParam().type)};
+    }
+
+    // The split files: the header in every one, the line in its own.
+    Contents SplitFilesOfHeaderAndLine() const
+    {
+        Contents expected = AllSplitFiles(mHeader);
+        expected["Line"] = Concat({mHeader, mLine});
+        return expected;
+    }
+};
 
 TEST_P(LoaderCutShort, EndsTheLoadNamingOffsetAndTypeAndKeepsWhatWasRead)
 {
-    const Bytes header = support::HeaderRecord(0);
-    const Bytes line = support::LineRecord(3, 3, 30, 30, 1);
-    const Bytes& record = GetParam().record;
-    const Bytes cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(GetParam().keep));
-    const core::LoadResult result = Load(Write("cut.s01", Concat({header, line, cut})), true);
+    const core::LoadResult result = LoadCutDrawing();
 
     EXPECT_TRUE(result.found);
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData"}));
-    EXPECT_EQ(mSink.messages,
-              QStringList{QStringLiteral("Record at offset 32 (0x0000000000000020), Type %1, is cut short by the end "
-                                         "of the file")
-                              .arg(GetParam().type)});
-    Contents expected = AllSplitFiles(header);
-    expected["Line"] = Concat({header, line});
-    EXPECT_EQ(SplitContents(result.exportDir), expected);
+    EXPECT_EQ(mSink.messages, CutShortMessage());
+    EXPECT_EQ(SplitContents(result.exportDir), SplitFilesOfHeaderAndLine());
 }
 
 const std::vector<CutCase> kCutCases = {CutCase{"Header", support::HeaderRecord(1), 15, "00"},
@@ -280,21 +297,12 @@ class SplitReadersCutShort : public LoaderCutShort {};
 TEST_P(SplitReadersCutShort, EndAtTheSameRecordWithTheSameMessageAndFiles)
 {
     mReaders = records::SplitReaders();
-    const Bytes header = support::HeaderRecord(0);
-    const Bytes line = support::LineRecord(3, 3, 30, 30, 1);
-    const Bytes& record = GetParam().record;
-    const Bytes cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(GetParam().keep));
-    const core::LoadResult result = Load(Write("cut.s01", Concat({header, line, cut})), true);
+    const core::LoadResult result = LoadCutDrawing();
 
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header"}));
-    EXPECT_EQ(mSink.messages,
-              QStringList{QStringLiteral("Record at offset 32 (0x0000000000000020), Type %1, is cut short by the end "
-                                         "of the file")
-                              .arg(GetParam().type)});
-    Contents expected = AllSplitFiles(header);
-    expected["Line"] = Concat({header, line});
-    EXPECT_EQ(SplitContents(result.exportDir), expected);
+    EXPECT_EQ(mSink.messages, CutShortMessage());
+    EXPECT_EQ(SplitContents(result.exportDir), SplitFilesOfHeaderAndLine());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SplitReadersCutShort, ::testing::ValuesIn(kCutCases),
