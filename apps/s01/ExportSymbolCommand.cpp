@@ -13,8 +13,8 @@ ExportSymbolJob ExportSymbolJobFrom(const ParsedArguments& arguments)
     bool isNumber = false;
     const QString& numberText = arguments.positional.at(1);
     const int number = numberText.toInt(&isNumber);
-    if (!isNumber || number < 1)
-        throw UsageError(QStringLiteral("N must be a whole number of at least 1, not '%1'").arg(numberText));
+    if (!isNumber)
+        throw UsageError(QStringLiteral("N must be a whole number, not '%1'").arg(numberText));
     return ExportSymbolJob{arguments.positional.first(), number, arguments.Value(QStringLiteral("o"))};
 }
 
@@ -22,7 +22,8 @@ int RunExportSymbol(const ExportSymbolJob& job)
 {
     const LoadedDrawing drawing(job.drawing);
     const std::vector<const records::Bitmap*> symbols = drawing.Symbols();
-    if (static_cast<std::size_t>(job.number) > symbols.size()) {
+    // Numbers count from 1: 0 or below is as much out of range as one past the last symbol.
+    if (job.number < 1 || static_cast<std::size_t>(job.number) > symbols.size()) {
         tk::Services().ShowMessage(QStringLiteral("Symbol %1 not found: '%2' holds %3 bitmap symbol(s)")
                                        .arg(job.number)
                                        .arg(job.drawing)
@@ -44,8 +45,8 @@ Command ExportSymbolCommand()
         "order) as the inspector's Export writes it: 'designation', 'value', \"W H 1\", PARTS, \"1 W H\", "
         "one line per pin of every unit, an empty line, BITMAP and one row per pixel row of the body in "
         "its displayed orientation, with . for paper and # for ink, every line ended by CR LF. FILE is "
-        "replaced without a question. An N beyond the drawing's symbols is an error and nothing is "
-        "written.");
+        "replaced without a question. An N below 1 or beyond the drawing's symbols is an error and "
+        "nothing is written.");
     syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing."), false},
                       {QStringLiteral("N"), QStringLiteral("Which bitmap symbol: 1 for the first in the file."), false}};
     syntax.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("FILE"),

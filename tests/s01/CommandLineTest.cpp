@@ -109,8 +109,7 @@ TEST_F(CommandLine, BadUsageNamesTheProblemAndTheSynopsisAndRunsNoJob)
         {{"dump", drawing, drawing}, QByteArray("'" + drawing.toUtf8() + "' is given twice")},
         {{"render", drawing}, "missing option -o OUT"},
         {{"insert", drawing, "-o", out}, "missing argument PICTURE..."},
-        {{"export-symbol", drawing, "0", "-o", out}, "N must be a whole number of at least 1, not '0'"},
-        {{"export-symbol", drawing, "two", "-o", out}, "N must be a whole number of at least 1, not 'two'"},
+        {{"export-symbol", drawing, "two", "-o", out}, "N must be a whole number, not 'two'"},
         {{"library-entry", picture, "--name", "", "-o", out}, "the name must not be empty"},
         {{"library-entry", picture, "-o", out}, "missing option --name NAME"},
         {{"render", drawing, "-o", Path("d.jpg")}, QByteArray("the output must end in .png or .pdf, not '" +

@@ -103,15 +103,22 @@ TEST_F(ExportSymbol, WritesTheInspectorsLibraryTextOfTheNthSymbolReplacingTheFil
     EXPECT_EQ(ReadBack(library), expected);
 }
 
-TEST_F(ExportSymbol, ANumberBeyondTheSymbolsIsAFailedJobThatWritesNothing)
+class ExportSymbolOutOfRange : public S01Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExportSymbolOutOfRange, IsAFailedJobThatNamesTheSymbolCountAndWritesNothing)
 {
     const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"), TwoSymbols());
     const QString library = SaveText(QStringLiteral("keep.lib"), "kept");
+    const QString number = QString::fromLatin1(GetParam());
 
-    const Outcome outcome = Run({QStringLiteral("export-symbol"), drawing, QStringLiteral("3"), QStringLiteral("-o"), library});
+    const Outcome outcome = Run({QStringLiteral("export-symbol"), drawing, number, QStringLiteral("-o"), library});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.err, "Symbol 3 not found: '" + drawing.toUtf8() + "' holds 2 bitmap symbol(s)\n");
+    EXPECT_EQ(outcome.err, "Symbol " + number.toUtf8() + " not found: '" + drawing.toUtf8() + "' holds 2 bitmap symbol(s)\n");
     EXPECT_EQ(ReadBack(library), QByteArray("kept"));
 }
+
+// One past the last symbol, and 0 before the first.
+INSTANTIATE_TEST_SUITE_P(Numbers, ExportSymbolOutOfRange, ::testing::Values("3", "0"),
+                         [](const auto& info) { return std::string("N") + info.param; });
 
 } // namespace
