@@ -3,6 +3,7 @@
 #include "DemoPictures.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/QtDiagnostics.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    tk::QuietQtDiagnostics();
     QGuiApplication app(argc, argv); // fonts for the logo picture
     const QString directory = QString::fromLocal8Bit(argv[1]);
     try {

@@ -1,6 +1,5 @@
 #include "Platform.h"
 #include <QByteArray>
-#include <QLoggingCategory>
 #include <QtGlobal>
 
 namespace s01 {
@@ -9,11 +8,6 @@ void SelectOffscreenPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-}
-
-void QuietQtDiagnostics()
-{
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
 }
 
 } // namespace s01

@@ -7,8 +7,4 @@ namespace s01 {
 // window and must run where there is no display.
 void SelectOffscreenPlatform();
 
-// Keeps Qt's own debug, info and warning lines (such as a missing XDG_RUNTIME_DIR) off standard
-// error, which carries the jobs' messages only; QT_LOGGING_RULES can turn them on again.
-void QuietQtDiagnostics();
-
 } // namespace s01

@@ -1,12 +1,13 @@
 #include "CommandLine.h"
 #include "Platform.h"
 #include "toolkit/App.h"
+#include "toolkit/QtDiagnostics.h"
 #include "toolkit/Services.h"
 
 int main(int argc, char** argv)
 {
     s01::SelectOffscreenPlatform();
-    s01::QuietQtDiagnostics();
+    tk::QuietQtDiagnostics();
     tk::Application app(argc, argv);
     tk::ConsoleDialogService console;
     tk::ServiceOverride service(console);

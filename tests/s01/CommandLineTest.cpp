@@ -1,6 +1,8 @@
-// The command line of s01: help, version, usage errors and the platform it picks by itself.
+// The command line of s01: help, version, usage errors, the platform it picks by itself and a
+// standard error that carries only the suite's messages.
 #include "S01Fixture.h"
 #include "recordbuilder/RecordBuilder.h"
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -143,6 +145,55 @@ TEST_F(CommandLine, RendersWithoutADisplayWhenNoPlatformIsSet)
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
     EXPECT_EQ(QImage(Path(QStringLiteral("d.png"))).size(), QSize(1110, 720));
+}
+
+// A headless run as scripts see it: no display, no XDG_RUNTIME_DIR (Qt warns about it on every
+// start) and no QT_LOGGING_RULES.
+QProcessEnvironment Headless(QProcessEnvironment environment)
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+TEST_F(CommandLine, StandardErrorCarriesOnlyTheSuitesMessagesUnlessQtsAreAskedFor)
+{
+    const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"), support::HeaderRecord(0));
+    const QString missing = Path(QStringLiteral("missing.s01"));
+    QProcessEnvironment headless = Headless(Environment());
+    const QStringList render = {QStringLiteral("render"), drawing, QStringLiteral("-o"), Path(QStringLiteral("s.png"))};
+
+    const Outcome rendered = Run(render, headless);
+    EXPECT_EQ(rendered.exitCode, 0);
+    EXPECT_EQ(rendered.err, QByteArray());
+    const Outcome failed = Run({QStringLiteral("render"), missing, QStringLiteral("-o"), Path(QStringLiteral("m.png"))}, headless);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "File '" + missing.toUtf8() + "' not found\n");
+
+    headless.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.warning=true"));
+    const Outcome asked = Run(render, headless);
+    EXPECT_EQ(asked.exitCode, 0);
+    EXPECT_TRUE(asked.err.contains("XDG_RUNTIME_DIR")) << "Qt's warnings show when asked for: " << asked.err.toStdString();
+}
+
+// `make run` without a display: the demo script makes the samples and renders the demo with s01,
+// here from a build directory that holds links to the built programs.
+TEST_F(CommandLine, DemoRunWithoutADisplaySaysOnlyWhereTheDemoWent)
+{
+    const QString build = Path(QStringLiteral("build"));
+    ASSERT_TRUE(QDir().mkpath(build + QStringLiteral("/bin")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(S01_BINARY), build + QStringLiteral("/bin/s01")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(MAKE_SAMPLES_BINARY), build + QStringLiteral("/bin/make-samples")));
+
+    QProcess demo;
+    demo.setProcessEnvironment(Headless(Environment()));
+    demo.start(QStringLiteral(RUN_DEMO_SCRIPT), {build});
+    ASSERT_TRUE(demo.waitForFinished(kProcessTimeoutMs));
+    const QString png = build + QStringLiteral("/samples/demo.png");
+    EXPECT_EQ(demo.exitCode(), 0);
+    EXPECT_EQ(demo.readAllStandardError(), QByteArray());
+    EXPECT_EQ(demo.readAllStandardOutput(), "No display: rendered the demo drawing to " + png.toUtf8() + "\n");
+    EXPECT_FALSE(QImage(png).isNull());
 }
 
 } // namespace
