@@ -22,7 +22,8 @@ tk::Canvas RenderToCanvas(const core::ObjectList& objects, QSize pageSize);
 // Puts `canvas` on one landscape page of `device`, scaled to fit with its proportions kept,
 // from the top-left corner of the printable area. Throws tk::Error when the device cannot start.
 void PaintOnPage(const tk::Canvas& canvas, QPagedPaintDevice& device);
-// Prints `canvas` on one landscape page of `printer` with the job title `jobTitle`.
+// Prints `canvas` on one landscape page of `printer` with the job title `jobTitle`. A printer set
+// to a PDF file gets that file whole or not at all, as WritePdf writes it. Throws tk::Error.
 void PrintCanvas(const tk::Canvas& canvas, QPrinter& printer, const QString& jobTitle);
 // Writes `canvas` as a one-page landscape PDF titled `title`, whole or not at all (a file
 // already there keeps its content on failure). Throws tk::FileError.

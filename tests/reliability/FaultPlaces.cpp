@@ -1,8 +1,11 @@
 #include "FaultPlaces.h"
 #include "toolkit/FileIO.h"
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace reliability {
 
@@ -24,6 +27,13 @@ const char* FaultName(Fault fault)
 }
 
 QString ProcDirectory() { return QStringLiteral("/proc/self"); }
+
+void MakeFullDevice(const QString& path)
+{
+    constexpr unsigned kMemoryDevices = 1, kFull = 7; // the numbers of /dev/full on Linux
+    if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(kMemoryDevices, kFull)) != 0)
+        throw std::runtime_error("cannot make a full device (the tests run as root)");
+}
 
 QStringList Snapshot(const QString& dir)
 {

@@ -14,14 +14,16 @@ enum class Fault {
     ProcDirectory,     // the file would go into /proc, where nothing can be created
     FileAsDirectory,   // the file's directory is a regular file
     DirectoryInPlace,  // a directory stands where the file would go
-    FullDevice,        // the file is /dev/full: every write fails with "No space left on device"
+    FullDevice,        // the file is a full device: every write fails with "No space left on device"
     DeviceFillsUp,     // the file exists; the device fills up while its new content is written
 };
 
 // A readable name of the fault, for test names.
 const char* FaultName(Fault fault);
 
-constexpr const char* kFullDevice = "/dev/full";
+// Makes `path` a device node like /dev/full. The test's own node: a writer that wrongly puts a
+// new file in place of its target then replaces this node, never the system's /dev/full.
+void MakeFullDevice(const QString& path);
 
 // A directory of /proc, where root cannot create a file.
 QString ProcDirectory();

@@ -2,6 +2,9 @@
 #include "apps/monopack/MonoPackWindow.h"
 #include "apps/picturesource/PictureSourceWindow.h"
 #include "apps/recorddump/RecordDumpWindow.h"
+#include "apps/s01/CommandLine.h"
+#include "apps/schematic/SchematicApp.h"
+#include "apps/schematic/SchematicWin.h"
 #include "apps/symbolinsert/InsertWindow.h"
 #include "core/Loader.h"
 #include "records/Bitmap.h"
@@ -9,6 +12,7 @@
 #include "bmpdebug/BmpDebugWindow.h"
 #include "settings/JunctionWin.h"
 #include "recordbuilder/RecordBuilder.h"
+#include "tests/support/TempWorkDir.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/LabeledEdit.h"
@@ -220,6 +224,54 @@ private:
     picturesource::TForm1 mWindow;
 };
 
+// s01 render's picture or PDF of a drawing beside it.
+class RenderedDrawing : public SavedFile {
+public:
+    void Prepare(const QString&) override
+    {
+        if (!tk::FileExists(Drawing()))
+            support::WriteFile(Drawing(), EveryKindDrawing());
+    }
+    void Save(const QString& target) override
+    {
+        s01::RunCommandLine({QStringLiteral("render"), Drawing(), QStringLiteral("-o"), target, QStringLiteral("--settings"),
+                             mScene.Path(QStringLiteral("schematic.ini"))});
+    }
+
+protected:
+    RenderedDrawing(Scene& scene, const QString& extension) : SavedFile(scene, QStringLiteral("rendered") + extension) {}
+
+private:
+    QString Drawing() const { return mScene.Path(QStringLiteral("drawing.s01")); }
+};
+
+class RenderedPicture final : public RenderedDrawing {
+public:
+    explicit RenderedPicture(Scene& scene) : RenderedDrawing(scene, QStringLiteral(".png")) {}
+};
+
+class RenderedPdf final : public RenderedDrawing {
+public:
+    explicit RenderedPdf(Scene& scene) : RenderedDrawing(scene, QStringLiteral(".pdf")) {}
+};
+
+// The viewer's File > Print to a PDF file, as the print dialog's "print to file" sets it. The
+// viewer runs in a directory of its own, where its inspector leaves its table when it ends.
+class PrintedPdf final : public SavedFile {
+public:
+    explicit PrintedPdf(Scene& scene) : SavedFile(scene, QStringLiteral("printed.pdf")) {}
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.printAnswers.push_back(true);
+        mScene.dialogs.printToPdf = target;
+        mViewer.Form1->miFilePrint->trigger();
+    }
+
+private:
+    viewertest::TempWorkDir mViewerDir;
+    schematic::SchematicApp mViewer{{}, mViewerDir.Path(QStringLiteral("schematic.ini"))};
+};
+
 template <class File>
 std::unique_ptr<SavedFile> Make(Scene& scene)
 {
@@ -246,7 +298,6 @@ QString SavedFile::Target(Fault fault) const
     case Fault::FileAsDirectory:
         return mScene.Path(QStringLiteral("plain/") + mFileName);
     case Fault::FullDevice:
-        return QString::fromLatin1(kFullDevice);
     case Fault::DirectoryInPlace:
     case Fault::DeviceFillsUp:
         break;
@@ -267,6 +318,9 @@ const std::vector<SavedFileKind>& SavedFileKinds()
         {"InsertedDrawing", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<InsertedDrawing>},
         {"PackedFile", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<PackedFile>},
         {"LibraryEntry", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<LibraryEntry>},
+        {"RenderedPicture", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<RenderedPicture>},
+        {"RenderedPdf", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<RenderedPdf>},
+        {"PrintedPdf", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<PrintedPdf>},
     };
     return kinds;
 }

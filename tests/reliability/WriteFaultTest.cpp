@@ -49,8 +49,10 @@ protected:
                 tk::WriteFileAtomically(file, kOldContent);
             }
             break;
-        case Fault::ProcDirectory:
         case Fault::FullDevice:
+            MakeFullDevice(target);
+            break;
+        case Fault::ProcDirectory:
             break;
         }
     }
