@@ -2,6 +2,7 @@
 #include "records/Bitmap.h"
 #include "bmpdebug/SymbolReport.h"
 #include "toolkit/Cp1252.h"
+#include "toolkit/DesignedSize.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/FormFont.h"
@@ -19,7 +20,7 @@ namespace records {
 namespace {
 
 // The designed 368 x 456 window less the title bar and frame it was designed with.
-constexpr QSize kClientSize(360, 422);
+constexpr QSize kClientSize = tk::DesignedClientSize(368, 456);
 constexpr QRect kGroupBox1(168, 8, 185, 257);
 constexpr QRect kImage1(8, 24, 169, 185);
 constexpr QRect kData(8, 8, 153, 409);

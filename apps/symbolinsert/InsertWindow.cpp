@@ -2,6 +2,7 @@
 #include "FormSurface.h"
 #include "Outlines.h"
 #include "SymbolHover.h"
+#include "toolkit/DesignedSize.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FormFont.h"
 #include "toolkit/ImageWidget.h"
@@ -15,8 +16,9 @@ namespace symbolinsert {
 
 namespace {
 
-constexpr int kFormWidth = 1026;
-constexpr int kFormHeight = 735;
+// The designed 1026 x 735 window less the title bar and frame it was designed with; the menu
+// comes on top, as in the viewer.
+constexpr QSize kClientSize = tk::DesignedClientSize(1026, 735);
 constexpr int kStatusBarHeight = 24;
 const std::vector<int> kPanelWidths = {55, 100, 55, 100, 80, 100};
 
@@ -38,10 +40,10 @@ TForm1::TForm1(QWidget* parent)
       mSurface(new FormSurface([this](tk::Canvas& canvas) { FormPaint(canvas); }, this))
 {
     setWindowTitle(QStringLiteral("Append Bitmap"));
-    resize(kFormWidth, kFormHeight);
     tk::ApplyFormFont(*this);
 
     BuildMenu();
+    resize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
     BuildDialogs();
 
     Image1 = new tk::TImage(mSurface);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,14 @@ TEST_F(InsertWindowTest, WindowHasItsCaptionMenuAndStatusBar)
     EXPECT_EQ(mForm.miInsertBitmap->text(), QStringLiteral("&Bitmap"));
     EXPECT_EQ(Panels(), (QStringList{"Name", "", "Value", "", "Package", ""}));
     EXPECT_EQ(mForm.StatusBar1->height(), 24);
+}
+
+// The designed 1026 x 735 window less its title bar and frame (8 x 34), the menu on top: the
+// viewer's windows take their designed sizes the same way.
+TEST_F(InsertWindowTest, WindowTakesItsDesignedSizeLessTheFrameWithTheMenuOnTop)
+{
+    EXPECT_EQ(mForm.width(), 1018);
+    EXPECT_EQ(mForm.height() - mForm.MainMenu1->sizeHint().height(), 701);
 }
 
 TEST_F(InsertWindowTest, DialogsCarryTheirTitlesFiltersAndExtension)
