@@ -1,6 +1,7 @@
 #include "Loader.h"
 #include "SplitFileSet.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/FileWindow.h"
 
 #include <QDir>
 #include <span>
@@ -25,51 +26,66 @@ QString MakeExportDir(const QString& path)
     return dir;
 }
 
-// One walk over the file's bytes.
+// One walk over the file's bytes, piece by piece.
 class RecordWalk {
 public:
-    RecordWalk(std::span<const std::uint8_t> bytes, const ReaderTable& readers, MessageSink& messages,
-               ObjectList& objects, SplitFileSet* splitFiles, std::size_t heldBytesLimit, LoadResult& result)
-        : mBytes(bytes), mCursor(bytes), mReaders(readers), mMessages(messages), mObjects(objects),
-          mSplitFiles(splitFiles), mHeldBytesLeft(heldBytesLimit), mHeldBytesLimit(heldBytesLimit), mResult(result)
+    RecordWalk(tk::FileWindow& file, const ReaderTable& readers, MessageSink& messages, ObjectList& objects,
+               SplitFileSet* splitFiles, std::size_t heldBytesLimit, LoadResult& result)
+        : mFile(file), mReaders(readers), mMessages(messages), mObjects(objects), mSplitFiles(splitFiles),
+          mHeldBytesLeft(heldBytesLimit), mHeldBytesLimit(heldBytesLimit), mResult(result)
     {
     }
 
     // True when every record was read; false when the walk ended early.
     bool Run()
     {
-        while (!mCursor.AtEnd()) {
-            if (!Step())
+        for (;;) {
+            if (mFile.Bytes().empty() && !mFile.ReadMore())
+                return true;
+            switch (Step()) {
+            case Outcome::Read:
+                break;
+            case Outcome::CutShort:
+                if (!mFile.ReadMore()) {
+                    ReportCutShort(mFile.Offset(), mFile.Bytes().front());
+                    return false;
+                }
+                break;
+            case Outcome::Ended:
                 return false;
+            }
         }
-        return true;
     }
 
 private:
-    bool Step()
+    enum class Outcome { Read, CutShort, Ended };
+
+    // Reads the record at the front of the window; CutShort when it runs past the bytes read so far.
+    Outcome Step()
     {
-        const std::size_t start = mCursor.Offset();
-        const std::uint8_t type = mCursor.Peek();
+        const std::span<const std::uint8_t> bytes = mFile.Bytes();
+        const std::size_t start = mFile.Offset();
+        ByteCursor cursor(bytes);
+        const std::uint8_t type = cursor.Peek();
         if (type == RecordType::Unsupported)
-            return SkipUnsupported(start, type);
+            return SkipUnsupported(cursor);
         const auto handler = mReaders.find(type);
         if (handler == mReaders.end()) {
             mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(start), TypeText(type)));
-            return false;
+            return Outcome::Ended;
         }
         std::unique_ptr<NorvexObject> object;
         try {
-            object = handler->second.read(mCursor);
+            object = handler->second.read(cursor);
         } catch (const TruncatedRecord&) {
-            ReportCutShort(start, type);
-            return false;
+            return Outcome::CutShort;
         }
-        if (mCursor.Offset() <= start)
+        if (cursor.Offset() == 0)
             throw std::logic_error("a record reader did not move past its record");
         if (object) {
             if (object->HeldBytes() > mHeldBytesLeft) {
                 ReportOverLimit(start, type);
-                return false;
+                return Outcome::Ended;
             }
             mHeldBytesLeft -= object->HeldBytes();
             if (handler->second.pageIndex)
@@ -77,23 +93,24 @@ private:
             mObjects.Append(std::move(object));
         }
         if (mSplitFiles) {
-            const auto record = mBytes.subspan(start, mCursor.Offset() - start);
+            const auto record = bytes.first(cursor.Offset());
             for (SplitFile file : handler->second.splitFiles)
                 mSplitFiles->Write(file, record);
         }
-        return true;
+        mFile.Consume(cursor.Offset());
+        return Outcome::Read;
     }
 
-    bool SkipUnsupported(std::size_t start, std::uint8_t type)
+    Outcome SkipUnsupported(ByteCursor& cursor)
     {
         try {
-            mCursor.Skip(kUnsupportedRecordSize);
+            cursor.Skip(kUnsupportedRecordSize);
         } catch (const TruncatedRecord&) {
-            ReportCutShort(start, type);
-            return false;
+            return Outcome::CutShort;
         }
         mMessages.Message(QStringLiteral("0x40"));
-        return true;
+        mFile.Consume(cursor.Offset());
+        return Outcome::Read;
     }
 
     void ReportCutShort(std::size_t start, std::uint8_t type)
@@ -113,8 +130,7 @@ private:
                               .arg(static_cast<qulonglong>(mHeldBytesLimit / kMegabyte)));
     }
 
-    std::span<const std::uint8_t> mBytes;
-    ByteCursor mCursor;
+    tk::FileWindow& mFile;
     const ReaderTable& mReaders;
     MessageSink& mMessages;
     ObjectList& mObjects;
@@ -145,7 +161,7 @@ LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, Mess
         options.beforeClear();
     objects.ClearObjects();
 
-    const QByteArray file = tk::ReadWholeFile(path);
+    tk::FileWindow file(path);
     if (options.afterRead)
         options.afterRead();
 
@@ -155,9 +171,7 @@ LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, Mess
         splitFiles = std::make_unique<SplitFileSet>(result.exportDir);
     }
 
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                                              static_cast<std::size_t>(file.size()));
-    result.completed = RecordWalk(bytes, readers, messages, objects, splitFiles.get(), options.heldBytesLimit, result).Run();
+    result.completed = RecordWalk(file, readers, messages, objects, splitFiles.get(), options.heldBytesLimit, result).Run();
     if (splitFiles)
         splitFiles->Close();
     return result;

@@ -15,7 +15,8 @@ struct LoadOptions {
     // Called once the file is known to exist, before the list is cleared: the window puts the
     // drawing on show into its recent files here.
     std::function<void()> beforeClear;
-    // Called once the whole file is in memory: the window takes the new file name here.
+    // Called once the file is open and its first piece read, before any record is walked: the
+    // window takes the new file name here.
     std::function<void()> afterRead;
     // What the objects of one drawing may hold beyond their records (symbol images) in all: a
     // record that would take them past it ends the load, so no file can ask for unbounded memory.

@@ -6,6 +6,7 @@
 #include "records/LineData.h"
 #include "records/Mod0x60.h"
 #include "toolkit/Errors.h"
+#include "toolkit/FileWindow.h"
 
 namespace {
 
@@ -371,6 +372,40 @@ TEST_F(LoaderTest, FailedSplitLeavesTheOldSplitFilesUntouched)
     EXPECT_THROW(Load(path, true), tk::FileError);
     EXPECT_EQ(support::ReadFile(core::SplitFilePath(exportDir, core::SplitFile::Bitmap)), old);
     EXPECT_FALSE(QFileInfo::exists(core::SplitFilePath(exportDir, core::SplitFile::Line)));
+}
+
+// A drawing several read pieces long whose records of 16, 32 and more bytes straddle the
+// pieces' ends, then a DocBox cut short: read and split as in one piece, the message naming
+// the record's offset in the file.
+TEST_F(LoaderTest, RecordsAcrossReadPiecesLoadAndSplitWhole)
+{
+    const Bytes header = support::HeaderRecord(0);
+    const Bytes line = support::LineRecord(1, 2, 3, 4, 1);
+    const Bytes note = support::AnnotateRecord(5, 6, 1, "across");
+    const Bytes box = support::DocBoxRecord(1, 1, 90, 90, "Title\r\nRev B\r\n");
+    Bytes drawing = header, lines = header, notes = header, boxes = header;
+    std::vector<std::string> kinds = {"Header"};
+    for (int i = 0; drawing.size() < 3 * tk::FileWindow::kPieceSize; ++i) {
+        const Bytes& record = i % 3 == 0 ? line : i % 3 == 1 ? note : box;
+        Bytes& splitFile = i % 3 == 0 ? lines : i % 3 == 1 ? notes : boxes;
+        drawing.insert(drawing.end(), record.begin(), record.end());
+        splitFile.insert(splitFile.end(), record.begin(), record.end());
+        kinds.push_back(i % 3 == 0 ? "LineData" : i % 3 == 1 ? "Annotate" : "DocBox");
+    }
+    const std::size_t size = drawing.size();
+    drawing.insert(drawing.end(), box.begin(), box.end() - 1);
+    const core::LoadResult result = Load(Write("long.s01", drawing), true);
+
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(Kinds(mObjects), kinds);
+    EXPECT_EQ(mSink.messages, QStringList{QStringLiteral("Record at offset %1 (%2), Type 50, is cut short by the end of the file")
+                                              .arg(size)
+                                              .arg(core::FormatRecordOffset(size))});
+    Contents expected = AllSplitFiles(header);
+    expected["Line"] = lines;
+    expected["Annotate"] = notes;
+    expected["DocBox"] = boxes;
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
 }
 
 TEST(RecordOffset, IsPrintedLikeAPointer)
