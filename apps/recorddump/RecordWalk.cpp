@@ -1,6 +1,7 @@
 #include "RecordWalk.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/FileWindow.h"
 #include "toolkit/StringList.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -151,62 +152,107 @@ void NoteBlockType(std::vector<std::uint8_t>& types, std::uint8_t type)
         types.push_back(type);
 }
 
-} // namespace
+// The walk's state between the pieces of a drawing read piece by piece.
+class Walker {
+public:
+    explicit Walker(PreviewFigures figures) : mCollect(figures == PreviewFigures::Collect)
+    {
+        mListing.csvLines.push_back(CsvLine(kHeaderFields));
+    }
 
-Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures)
-{
-    const bool collect = figures == PreviewFigures::Collect;
-    Listing listing;
-    listing.csvLines.push_back(CsvLine(kHeaderFields));
-    std::optional<PreviousHead> previous;
-    std::size_t offset = 0;
-    while (drawing.size() - offset >= kBlockSize) {
-        const std::span<const std::uint8_t> rest = drawing.subspan(offset);
+    // Walks the steps that lie whole in `bytes`, which start at file offset `offset`, and gives
+    // the number of bytes walked: the walk stops before a record that runs past their end.
+    std::size_t Walk(std::span<const std::uint8_t> bytes, std::size_t offset)
+    {
+        std::size_t walked = 0;
+        while (bytes.size() - walked >= kBlockSize) {
+            const std::size_t consumed = Step(bytes.subspan(walked), offset + walked);
+            if (consumed == 0)
+                break;
+            walked += consumed;
+        }
+        return walked;
+    }
+
+    Listing Take() { return std::move(mListing); }
+
+private:
+    // Lists the record at the front of `rest`; gives its size, or 0 when it is cut short.
+    std::size_t Step(std::span<const std::uint8_t> rest, std::size_t offset)
+    {
         const std::uint8_t* record = rest.data();
-        NoteBlockType(listing.blockTypes, record[0]);
+        NoteBlockType(mListing.blockTypes, record[0]); // a type noted twice stays noted once
         std::size_t consumed = kBlockSize;
         switch (record[0]) {
-        case kLineData:
-            if (collect)
-                listing.figures.push_back(
-                    LineFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2), record[kLineKind]});
-            break;
-        case kJunction:
-            if (collect)
-                listing.figures.push_back(DotFigure{U16(record + kX1), U16(record + kY1)});
-            break;
         case kAnnotate:
             consumed = kAnnotateSize;
-            if (rest.size() < consumed)
-                return listing;
-            if (collect)
-                listing.figures.push_back(AnnotateFigureOf(record));
             break;
         case kDocBox:
             consumed = kBlockSize + kBlockSize * record[kDocBoxTextBlocks];
-            if (rest.size() < consumed)
-                return listing;
-            if (collect)
-                listing.figures.push_back(DocBoxFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2),
-                                                       DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
             break;
         case kBitmap:
             consumed = kHeadSize;
-            if (rest.size() < consumed)
-                return listing;
-            listing.csvLines.push_back(BitmapLine(record, offset, previous));
-            previous = PreviousHead{HeadText(record + kDes), offset};
-            if (collect && record[kDes] != 0)
-                listing.figures.push_back(SymbolTextFigure{U16(record + kDesX), U16(record + kDesY), PrefixedText(record + kDes, kHeadTextMax)});
-            if (collect && record[kVal] != 0)
-                listing.figures.push_back(SymbolTextFigure{U16(record + kValX), U16(record + kValY), PrefixedText(record + kVal, kHeadTextMax)});
             break;
         default:
             break;
         }
-        offset += consumed;
+        if (rest.size() < consumed)
+            return 0;
+        switch (record[0]) {
+        case kLineData:
+            if (mCollect)
+                mListing.figures.push_back(
+                    LineFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2), record[kLineKind]});
+            break;
+        case kJunction:
+            if (mCollect)
+                mListing.figures.push_back(DotFigure{U16(record + kX1), U16(record + kY1)});
+            break;
+        case kAnnotate:
+            if (mCollect)
+                mListing.figures.push_back(AnnotateFigureOf(record));
+            break;
+        case kDocBox:
+            if (mCollect)
+                mListing.figures.push_back(DocBoxFigure{U16(record + kX1), U16(record + kY1), U16(record + kX2), U16(record + kY2),
+                                                        DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
+            break;
+        case kBitmap:
+            mListing.csvLines.push_back(BitmapLine(record, offset, mPrevious));
+            mPrevious = PreviousHead{HeadText(record + kDes), offset};
+            if (mCollect && record[kDes] != 0)
+                mListing.figures.push_back(SymbolTextFigure{U16(record + kDesX), U16(record + kDesY), PrefixedText(record + kDes, kHeadTextMax)});
+            if (mCollect && record[kVal] != 0)
+                mListing.figures.push_back(SymbolTextFigure{U16(record + kValX), U16(record + kValY), PrefixedText(record + kVal, kHeadTextMax)});
+            break;
+        default:
+            break;
+        }
+        return consumed;
     }
-    return listing;
+
+    const bool mCollect;
+    Listing mListing;
+    std::optional<PreviousHead> mPrevious;
+};
+
+} // namespace
+
+Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures)
+{
+    Walker walker(figures);
+    walker.Walk(drawing, 0);
+    return walker.Take();
+}
+
+Listing WalkDrawingFile(const QString& path, PreviewFigures figures)
+{
+    tk::FileWindow file(path);
+    Walker walker(figures);
+    do
+        file.Consume(walker.Walk(file.Bytes(), file.Offset()));
+    while (file.ReadMore());
+    return walker.Take();
 }
 
 Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures)
@@ -218,7 +264,12 @@ Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures)
 
 QByteArray CsvBytes(const Listing& listing)
 {
+    constexpr std::size_t kLineEnd = 2;
+    qsizetype size = 0;
+    for (const std::string& line : listing.csvLines)
+        size += static_cast<qsizetype>(line.size() + kLineEnd);
     QByteArray bytes;
+    bytes.reserve(size); // one allocation: growing a listing of many megabytes copies it again and again
     for (const std::string& line : listing.csvLines) {
         bytes.append(line.data(), static_cast<qsizetype>(line.size()));
         bytes.append("\r\n");

@@ -29,6 +29,8 @@ enum class PreviewFigures { Collect, Skip };
 // short by the end (Annotate, DocBox text, Bitmap head) ends the walk without being listed.
 Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures = PreviewFigures::Collect);
 Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures = PreviewFigures::Collect);
+// The same for the drawing at `path`, read piece by piece rather than whole. Throws tk::FileError.
+Listing WalkDrawingFile(const QString& path, PreviewFigures figures = PreviewFigures::Collect);
 
 // The CSV file's bytes: every line followed by CR LF.
 QByteArray CsvBytes(const Listing& listing);

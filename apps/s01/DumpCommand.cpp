@@ -4,7 +4,6 @@
 #include "ImageOutput.h"
 #include "apps/recorddump/PreviewPainter.h"
 #include "apps/recorddump/RecordWalk.h"
-#include "toolkit/FileIO.h"
 
 namespace s01 {
 
@@ -17,7 +16,7 @@ DumpJob DumpJobFrom(const ParsedArguments& arguments)
 int RunDump(const DumpJob& job)
 {
     const auto figures = job.preview.isEmpty() ? recorddump::PreviewFigures::Skip : recorddump::PreviewFigures::Collect;
-    const recorddump::Listing listing = recorddump::WalkDrawing(tk::ReadWholeFile(job.drawing), figures);
+    const recorddump::Listing listing = recorddump::WalkDrawingFile(job.drawing, figures);
     recorddump::WriteListing(job.csv.isEmpty() ? recorddump::ListingPath(job.drawing) : job.csv, listing);
     if (!job.preview.isEmpty())
         SaveImage(recorddump::RenderPreview(listing.figures), job.preview);

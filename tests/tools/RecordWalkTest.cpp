@@ -1,7 +1,9 @@
 // recorddump's walk and CSV listing, on drawings built byte by byte.
 #include "ToolsFixture.h"
 #include "apps/recorddump/RecordWalk.h"
+#include "toolkit/FileWindow.h"
 #include <QByteArray>
+#include <QTemporaryDir>
 
 using namespace recorddump;
 using support::BitmapRecord;
@@ -325,4 +327,28 @@ TEST(RecordWalk, CsvFileEndsEveryLineWithCrLf)
     EXPECT_EQ(csv.count("\r\n"), 3);
     EXPECT_EQ(csv.count('\n'), 3);
     EXPECT_TRUE(csv.endsWith("\r\n"));
+}
+
+// A drawing several read pieces long, its 176-byte symbols and 32-byte notes across the
+// pieces' ends and a head cut short at its end: read from the file piece by piece, it is
+// listed as from memory.
+TEST(RecordWalk, FileReadPieceByPieceIsListedAsWhole)
+{
+    Bytes drawing = support::HeaderRecord(0);
+    for (int i = 0; drawing.size() < 2 * tk::FileWindow::kPieceSize; ++i) {
+        const Bytes record = i % 2 ? BitmapRecord(Symbol("U" + std::to_string(i))) : support::AnnotateRecord(1, 2, 0, "NOTE");
+        drawing.insert(drawing.end(), record.begin(), record.end());
+    }
+    const Bytes head = BitmapRecord(Symbol("CUT"));
+    drawing.insert(drawing.end(), head.begin(), head.begin() + 48);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pieces.s01");
+    support::WriteFile(path, drawing);
+
+    const Listing fromFile = WalkDrawingFile(path);
+    const Listing fromMemory = Walk(drawing);
+    EXPECT_GT(fromFile.csvLines.size(), 1000u);
+    EXPECT_EQ(CsvBytes(fromFile), CsvBytes(fromMemory));
+    EXPECT_EQ(fromFile.blockTypes, fromMemory.blockTypes);
+    EXPECT_EQ(fromFile.figures.size(), fromMemory.figures.size());
 }
