@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-QImage LoadPicture(const QString& path)
+QImage ReadPicture(const QString& path)
 {
     if (!FileExists(path))
         throw FileError(QStringLiteral("Cannot open file \"%1\". No such file").arg(path));
@@ -79,8 +79,10 @@ QImage LoadPicture(const QString& path)
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(NotAPicture(path, reader.errorString()));
-    return std::move(image).convertToFormat(QImage::Format_RGB32);
+    return image;
 }
+
+QImage LoadPicture(const QString& path) { return ReadPicture(path).convertToFormat(QImage::Format_RGB32); }
 
 QString PictureFilter()
 {

@@ -13,6 +13,9 @@ constexpr qint64 kLargestPicturePixels = kLargestPictureSide * kLargestPictureSi
 // kLargestPicturePixels pixels (refused before its pixels are decoded); FileError when it
 // cannot be read.
 QImage LoadPicture(const QString& path);
+// The same picture in the format its reader decoded it into (a one-bit bitmap stays one bit per
+// pixel), for work that needs no 32-bit copy of a large picture.
+QImage ReadPicture(const QString& path);
 
 // The filter of the picture-open dialog: every picture format LoadPicture reads, then bitmaps
 // alone, then all files.

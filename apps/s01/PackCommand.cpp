@@ -13,7 +13,7 @@ PackJob PackJobFrom(const ParsedArguments& arguments)
 
 int RunPack(const PackJob& job)
 {
-    tk::WriteFileAtomically(job.output, monopack::PackPicture(tk::LoadPicture(job.picture)));
+    tk::WriteFileAtomically(job.output, monopack::PackPicture(tk::ReadPicture(job.picture)));
     return kExitSuccess;
 }
 

@@ -81,3 +81,68 @@ TEST_F(PackPictureTest, EnlargementKeepsPixelsTopLeftAndAddsWhite)
     EXPECT_EQ(enlarged.pixel(11, 1), qRgb(10, 20, 30));
     EXPECT_EQ(enlarged.pixel(20, 10), qRgb(255, 255, 255));
 }
+
+namespace {
+
+// The packed file worked out pixel by pixel from the enlarged picture in 32-bit RGB.
+QByteArray PackedPixelByPixel(const QImage& picture)
+{
+    const QImage enlarged = EnlargePicture(picture.convertToFormat(QImage::Format_RGB32));
+    const int bytesPerRow = (enlarged.width() + 7) / 8;
+    QByteArray packed(1 + bytesPerRow * enlarged.height(), '\0');
+    const QRgb reference = enlarged.pixel(0, 0) & 0xFFFFFF;
+    for (int y = 0; y < enlarged.height(); ++y) {
+        for (int x = 0; x < enlarged.width(); ++x) {
+            if ((enlarged.pixel(x, y) & 0xFFFFFF) != reference)
+                packed[1 + bytesPerRow * y + x / 8] = static_cast<char>(packed[1 + bytesPerRow * y + x / 8] | (0x80 >> (x % 8)));
+        }
+    }
+    return packed;
+}
+
+struct FormatCase {
+    std::string name;
+    QImage::Format format;
+    int width;
+    int height;
+    QList<QRgb> colours; // the colour table of an indexed format
+};
+
+class PackPictureFormat : public ::testing::TestWithParam<FormatCase> {};
+
+} // namespace
+
+// Pictures as their readers decode them (one bit or indexed, any palette) pack as their 32-bit
+// RGB copies do, over widths that end inside a byte, on one and across a strip of rows.
+TEST_P(PackPictureFormat, PacksAsItsRgbCopy)
+{
+    const FormatCase& c = GetParam();
+    QImage picture(c.width, c.height, c.format);
+    if (!c.colours.isEmpty())
+        picture.setColorTable(c.colours);
+    unsigned seed = 7;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            seed = seed * 1103515245 + 12345;
+            const unsigned value = seed >> 16;
+            if (c.colours.isEmpty())
+                picture.setPixel(x, y, qRgba(value & 0xFF, value >> 8 & 0x3, 7, value & 0x80 ? 0xFF : 0x40));
+            else
+                picture.setPixel(x, y, value % static_cast<unsigned>(c.colours.size()));
+        }
+    }
+    EXPECT_EQ(PackPicture(picture), PackedPixelByPixel(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PackPictureFormat,
+    ::testing::Values(FormatCase{"MonoBlackWhite", QImage::Format_Mono, 13, 3, {kBlack, 0xFFFFFFFF}},
+                      FormatCase{"MonoWhiteBlack", QImage::Format_Mono, 21, 70, {0xFFFFFFFF, kBlack}},
+                      FormatCase{"MonoOneColour", QImage::Format_Mono, 8, 2, {kBlack, kBlack}},
+                      FormatCase{"MonoByteWide", QImage::Format_Mono, 16, 11, {0xFF102030, 0xFF405060}},
+                      FormatCase{"MonoOneColumn", QImage::Format_Mono, 1, 12, {0xFFFFFFFF, kBlack}},
+                      FormatCase{"MonoLsb", QImage::Format_MonoLSB, 19, 5, {kBlack, 0xFFFFFFFF}},
+                      FormatCase{"Indexed", QImage::Format_Indexed8, 23, 66, {kBlack, 0xFFFFFFFF, 0x80FFFFFF, 0xFF00FF00}},
+                      FormatCase{"Argb", QImage::Format_ARGB32, 17, 9, {}},
+                      FormatCase{"Rgb", QImage::Format_RGB32, 12, 67, {}}),
+    [](const auto& info) { return info.param.name; });
