@@ -51,23 +51,58 @@ void BM_CanvasMemcpyA0(benchmark::State& state)
 }
 BENCHMARK(BM_CanvasMemcpyA0)->Unit(benchmark::kMillisecond);
 
-// Mouse moves over a drawing, walking across the page.
+// A window showing the drawing NAME, with dialogs answered by script.
+class ShownDrawing {
+public:
+    explicit ShownDrawing(const QString& name)
+        : mQuiet(mDialogs), mWindow({bench::DrawingFile(name)}, mDir.filePath(QStringLiteral("schematic.ini")))
+    {
+        mWindow.FormShow();
+    }
+    schematic::TForm1& Window() { return mWindow; }
+
+private:
+    QTemporaryDir mDir;
+    tk::ScriptedDialogService mDialogs;
+    tk::ServiceOverride mQuiet;
+    schematic::TForm1 mWindow;
+};
+
+// Mouse moves over a drawing that jump a prime number of pixels each: nearly every move lands
+// on another symbol or on none, so most of them change the status panels.
 void BM_HoverMove(benchmark::State& state, const QString& name)
 {
-    QTemporaryDir dir;
-    tk::ScriptedDialogService dialogs;
-    tk::ServiceOverride quiet(dialogs);
-    schematic::TForm1 window({bench::DrawingFile(name)}, dir.filePath(QStringLiteral("schematic.ini")));
-    window.FormShow();
+    ShownDrawing shown(name);
     const QSize page = bench::A0Page();
     int step = 0;
     for (auto _ : state) {
         step = (step + 7919) % (page.width() * page.height());
-        window.FormMouseMove(step % page.width(), step / page.width());
-        benchmark::DoNotOptimize(window.HoverBitmap);
+        shown.Window().FormMouseMove(step % page.width(), step / page.width());
+        benchmark::DoNotOptimize(shown.Window().HoverBitmap);
     }
 }
 BENCHMARK_CAPTURE(BM_HoverMove, big, QStringLiteral("big"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HoverMove, ten_symbols, QStringLiteral("ten-symbols"))->Unit(benchmark::kMicrosecond);
+
+// Mouse moves as a pointer makes them: 3 pixels at a time along rows 97 pixels apart, so the
+// pointer stays over a symbol for several moves.
+void BM_HoverPath(benchmark::State& state, const QString& name)
+{
+    constexpr int kStep = 3, kRowGap = 97;
+    ShownDrawing shown(name);
+    const QSize page = bench::A0Page();
+    int x = 0, y = 0;
+    for (auto _ : state) {
+        x += kStep;
+        if (x >= page.width()) {
+            x = 0;
+            y = (y + kRowGap) % page.height();
+        }
+        shown.Window().FormMouseMove(x, y);
+        benchmark::DoNotOptimize(shown.Window().HoverBitmap);
+    }
+}
+BENCHMARK_CAPTURE(BM_HoverPath, big, QStringLiteral("big"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoverPath, ten_symbols, QStringLiteral("ten-symbols"))->Unit(benchmark::kMicrosecond);
 
 } // namespace

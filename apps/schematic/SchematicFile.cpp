@@ -90,6 +90,7 @@ void TForm1::CloseDrawing()
     HoverBitmap = nullptr;
     ForgetFind();
     mBitmaps = records::SymbolLocator();
+    mShownHover.reset();
     mObjectList->ClearObjects();
 }
 

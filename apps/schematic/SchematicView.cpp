@@ -64,17 +64,21 @@ void TForm1::SizeCanvasToPage(int index)
 void TForm1::CollectBitmaps()
 {
     mBitmaps = mObjectList ? records::SymbolLocator(*mObjectList) : records::SymbolLocator();
+    mShownHover.reset();
 }
 
 void TForm1::FormMouseMove(int x, int y)
 {
     // Of overlapping symbols the one earliest in the file wins; a hit includes all four edges.
     HoverBitmap = mBitmaps.At(x, y);
-    ShowHover(HoverBitmap);
+    // Moves over the same symbol (or over none) leave the panels as they are.
+    if (!mShownHover || *mShownHover != HoverBitmap)
+        ShowHover(HoverBitmap);
 }
 
 void TForm1::ShowHover(const records::Bitmap* symbol)
 {
+    mShownHover = symbol;
     if (!symbol) {
         for (int panel : {pnName, pnValue, pnPackage, pnAngle, pnHFlip, pnVFlip})
             StatusBar1->SetPanelText(panel, QString());

@@ -204,6 +204,9 @@ private:
     std::unique_ptr<core::ObjectList> mObjectList; // from the first showing to closing
     // The Bitmap objects of the list by their rectangles (fixed once read), for hover and click.
     records::SymbolLocator mBitmaps;
+    // The symbol whose texts the hover panels show (null: empty panels); unset while they may
+    // show a symbol of a drawing that is gone, whose address a new symbol can take.
+    std::optional<const records::Bitmap*> mShownHover;
     std::unique_ptr<TfrmPreview> mPreview;
     TfrmHelp* mHelp = nullptr;                    // owned by the window, made at the first showing
     QPrinter mPrinter{QPrinter::HighResolution};

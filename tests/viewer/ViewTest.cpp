@@ -116,6 +116,29 @@ TEST_F(View, PanelsPairValueWithPackageAndEmptyWhenTheMouseLeaves)
     EXPECT_EQ(Window().HoverBitmap, nullptr);
 }
 
+// The panels skip moves that stay over the same symbol, yet a load puts new symbols (maybe at
+// the addresses of the old ones) under a pointer that has not moved: the next move shows them.
+TEST_F(View, PanelsShowTheNewDrawingsSymbolAfterALoadUnderTheSamePoint)
+{
+    const QString first = Drawing(QStringLiteral("first.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(SymbolAt("U1", 100, 100))}));
+    const QString second = Drawing(QStringLiteral("second.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(SymbolAt("U2", 100, 100))}));
+    Start({first});
+    Window().FormMouseMove(110, 110);
+    Window().FormMouseMove(111, 110);
+    EXPECT_EQ(Panel(1), QStringLiteral("U1"));
+
+    for (const auto& [path, name] : {std::pair{second, QStringLiteral("U2")}, std::pair{first, QStringLiteral("U1")}}) {
+        Window().LoadDrawing(path);
+        Window().FormMouseMove(110, 110);
+        EXPECT_EQ(Panel(1), name) << path.toStdString();
+    }
+
+    Window().FormMouseMove(5, 5);
+    Window().LoadDrawing(second);
+    Window().FormMouseMove(6, 5);
+    EXPECT_EQ(Panel(1), QString());
+}
+
 TEST_F(View, AClickOverNothingAsksForABitmapAndAClickOverASymbolInspectsIt)
 {
     Start({Drawing(QStringLiteral("one.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(SymbolAt("U1", 100, 100))}))});
