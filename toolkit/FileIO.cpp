@@ -45,24 +45,61 @@ QByteArray ReadWholeFile(const QString& path)
     return bytes;
 }
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+constexpr std::size_t kWritePiece = std::size_t{1} << 20; // bytes gathered before they are written
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : mPath(path)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
         // A device or pipe is never replaced by a rename: write to it directly.
-        QFile device(path);
-        if (!device.open(QIODevice::WriteOnly))
-            throw FileError(CannotCreate(path, device));
-        if (device.write(bytes) != bytes.size() || !device.flush())
-            throw FileError(CannotWrite(path));
-        return;
+        mFile = std::make_unique<QFile>(path);
+    } else {
+        auto file = std::make_unique<QSaveFile>(path);
+        mSaveFile = file.get();
+        mFile = std::move(file);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(CannotCreate(path, file));
-    if (file.write(bytes) != bytes.size())
-        throw FileError(CannotWrite(path));
-    CommitSaveFile(file);
+    if (!mFile->open(QIODevice::WriteOnly))
+        throw FileError(CannotCreate(path, *mFile));
+}
+
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+void AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (mPending.size() + bytes.size() > kWritePiece) {
+        WriteThrough(mPending);
+        mPending.clear();
+    }
+    if (bytes.size() >= kWritePiece)
+        WriteThrough(bytes);
+    else
+        mPending.append(bytes);
+}
+
+void AtomicFileWriter::WriteThrough(std::string_view bytes)
+{
+    const auto size = static_cast<qint64>(bytes.size());
+    if (mFile->write(bytes.data(), size) != size)
+        throw FileError(CannotWrite(mPath));
+}
+
+void AtomicFileWriter::Commit()
+{
+    WriteThrough(mPending);
+    mPending.clear();
+    if (mSaveFile)
+        CommitSaveFile(*mSaveFile);
+    else if (!mFile->flush())
+        throw FileError(CannotWrite(mPath));
+}
+
+void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    AtomicFileWriter writer(path);
+    writer.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writer.Commit();
 }
 
 void CommitSaveFile(QSaveFile& file)

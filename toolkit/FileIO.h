@@ -1,7 +1,11 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <memory>
+#include <string>
+#include <string_view>
 
+class QFileDevice;
 class QSaveFile;
 
 namespace tk {
@@ -12,6 +16,29 @@ QByteArray ReadWholeFile(const QString& path);
 // Writes the file whole or not at all (temporary file beside it, then rename); an existing
 // file keeps its old content on failure. Throws FileError.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes a file piece by piece, whole or not at all, as WriteFileAtomically does: into a
+// temporary file beside it that replaces it on Commit (a device or pipe is written directly).
+// Until then the target keeps its old content; a writer dropped uncommitted leaves it so.
+// Small pieces are gathered and written in large ones. Throws FileError.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    void WriteThrough(std::string_view bytes);
+
+    QString mPath;
+    std::unique_ptr<QFileDevice> mFile;
+    QSaveFile* mSaveFile = nullptr; // mFile when it is a temporary file, null for a device
+    std::string mPending;
+};
+
 // Puts a written QSaveFile in place of its target. Flushes first and checks the flush: a flush
 // that fails inside QSaveFile::commit() goes unreported (Qt 6.4) and would put a cut-short file
 // in place when the device fills up. Throws FileError; the target then keeps its old content.

@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace recorddump {
 
 namespace {
 
 constexpr std::size_t kBlockSize = 16; // the walk's step: one block of the file
+constexpr std::string_view kLineEnd = "\r\n"; // after every CSV line
 
 // A listing line: fields quoted for a blank, a comma, a double quote or a control character of
 // code 1 to 31; a zero byte (an empty marker byte) is written as it stands.
@@ -155,9 +157,10 @@ void NoteBlockType(std::vector<std::uint8_t>& types, std::uint8_t type)
 // The walk's state between the pieces of a drawing read piece by piece.
 class Walker {
 public:
-    explicit Walker(PreviewFigures figures) : mCollect(figures == PreviewFigures::Collect)
+    Walker(PreviewFigures figures, const CsvLineSink& lineSink)
+        : mCollect(figures == PreviewFigures::Collect), mLineSink(lineSink)
     {
-        mListing.csvLines.push_back(CsvLine(kHeaderFields));
+        Emit(CsvLine(kHeaderFields));
     }
 
     // Walks the steps that lie whole in `bytes`, which start at file offset `offset`, and gives
@@ -177,6 +180,14 @@ public:
     Listing Take() { return std::move(mListing); }
 
 private:
+    void Emit(std::string line)
+    {
+        if (mLineSink)
+            mLineSink(line);
+        else
+            mListing.csvLines.push_back(std::move(line));
+    }
+
     // Lists the record at the front of `rest`; gives its size, or 0 when it is cut short.
     std::size_t Step(std::span<const std::uint8_t> rest, std::size_t offset)
     {
@@ -218,7 +229,7 @@ private:
                                                         DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
             break;
         case kBitmap:
-            mListing.csvLines.push_back(BitmapLine(record, offset, mPrevious));
+            Emit(BitmapLine(record, offset, mPrevious));
             mPrevious = PreviousHead{HeadText(record + kDes), offset};
             if (mCollect && record[kDes] != 0)
                 mListing.figures.push_back(SymbolTextFigure{U16(record + kDesX), U16(record + kDesY), PrefixedText(record + kDes, kHeadTextMax)});
@@ -232,6 +243,7 @@ private:
     }
 
     const bool mCollect;
+    const CsvLineSink& mLineSink;
     Listing mListing;
     std::optional<PreviousHead> mPrevious;
 };
@@ -240,15 +252,14 @@ private:
 
 Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures)
 {
-    Walker walker(figures);
+    Walker walker(figures, {});
     walker.Walk(drawing, 0);
     return walker.Take();
 }
 
-Listing WalkDrawingFile(const QString& path, PreviewFigures figures)
+Listing WalkDrawingFile(tk::FileWindow& file, PreviewFigures figures, const CsvLineSink& lineSink)
 {
-    tk::FileWindow file(path);
-    Walker walker(figures);
+    Walker walker(figures, lineSink);
     do
         file.Consume(walker.Walk(file.Bytes(), file.Offset()));
     while (file.ReadMore());
@@ -264,15 +275,14 @@ Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures)
 
 QByteArray CsvBytes(const Listing& listing)
 {
-    constexpr std::size_t kLineEnd = 2;
     qsizetype size = 0;
     for (const std::string& line : listing.csvLines)
-        size += static_cast<qsizetype>(line.size() + kLineEnd);
+        size += static_cast<qsizetype>(line.size() + kLineEnd.size());
     QByteArray bytes;
     bytes.reserve(size); // one allocation: growing a listing of many megabytes copies it again and again
     for (const std::string& line : listing.csvLines) {
         bytes.append(line.data(), static_cast<qsizetype>(line.size()));
-        bytes.append("\r\n");
+        bytes.append(kLineEnd.data(), static_cast<qsizetype>(kLineEnd.size()));
     }
     return bytes;
 }
@@ -289,6 +299,17 @@ QString ListingPath(const QString& drawingPath)
 void WriteListing(const QString& csvPath, const Listing& listing)
 {
     tk::WriteFileAtomically(csvPath, CsvBytes(listing));
+}
+
+Listing WalkDrawingIntoCsv(tk::FileWindow& file, const QString& csvPath, PreviewFigures figures)
+{
+    tk::AtomicFileWriter csv(csvPath);
+    Listing listing = WalkDrawingFile(file, figures, [&csv](const std::string& line) {
+        csv.Write(line);
+        csv.Write(kLineEnd);
+    });
+    csv.Commit();
+    return listing;
 }
 
 } // namespace recorddump

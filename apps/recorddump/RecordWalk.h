@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace tk {
+class FileWindow;
+}
 
 namespace recorddump {
 
@@ -29,8 +34,13 @@ enum class PreviewFigures { Collect, Skip };
 // short by the end (Annotate, DocBox text, Bitmap head) ends the walk without being listed.
 Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures = PreviewFigures::Collect);
 Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures = PreviewFigures::Collect);
-// The same for the drawing at `path`, read piece by piece rather than whole. Throws tk::FileError.
-Listing WalkDrawingFile(const QString& path, PreviewFigures figures = PreviewFigures::Collect);
+// Takes each CSV line (without its line end) as the walk makes it.
+using CsvLineSink = std::function<void(const std::string& line)>;
+
+// The same for a drawing read piece by piece through `file` rather than whole. With a
+// `lineSink`, the CSV lines go to it, in order, instead of into csvLines. Throws tk::FileError.
+Listing WalkDrawingFile(tk::FileWindow& file, PreviewFigures figures = PreviewFigures::Collect,
+                        const CsvLineSink& lineSink = {});
 
 // The CSV file's bytes: every line followed by CR LF.
 QByteArray CsvBytes(const Listing& listing);
@@ -41,5 +51,10 @@ QString ListingPath(const QString& drawingPath);
 
 // Writes the CSV file whole or not at all, replacing an existing one. Throws tk::FileError.
 void WriteListing(const QString& csvPath, const Listing& listing);
+
+// Walks the drawing read through `file` and writes its CSV file as the lines are made, whole
+// or not at all as WriteListing does, without keeping them: the listing's csvLines stay empty.
+// Throws tk::FileError.
+Listing WalkDrawingIntoCsv(tk::FileWindow& file, const QString& csvPath, PreviewFigures figures);
 
 } // namespace recorddump

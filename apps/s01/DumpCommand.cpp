@@ -4,6 +4,7 @@
 #include "ImageOutput.h"
 #include "apps/recorddump/PreviewPainter.h"
 #include "apps/recorddump/RecordWalk.h"
+#include "toolkit/FileWindow.h"
 
 namespace s01 {
 
@@ -16,8 +17,9 @@ DumpJob DumpJobFrom(const ParsedArguments& arguments)
 int RunDump(const DumpJob& job)
 {
     const auto figures = job.preview.isEmpty() ? recorddump::PreviewFigures::Skip : recorddump::PreviewFigures::Collect;
-    const recorddump::Listing listing = recorddump::WalkDrawingFile(job.drawing, figures);
-    recorddump::WriteListing(job.csv.isEmpty() ? recorddump::ListingPath(job.drawing) : job.csv, listing);
+    tk::FileWindow drawing(job.drawing);
+    const QString csvPath = job.csv.isEmpty() ? recorddump::ListingPath(job.drawing) : job.csv;
+    const recorddump::Listing listing = recorddump::WalkDrawingIntoCsv(drawing, csvPath, figures);
     if (!job.preview.isEmpty())
         SaveImage(recorddump::RenderPreview(listing.figures), job.preview);
     return kExitSuccess;

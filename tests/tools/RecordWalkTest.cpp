@@ -1,6 +1,7 @@
 // recorddump's walk and CSV listing, on drawings built byte by byte.
 #include "ToolsFixture.h"
 #include "apps/recorddump/RecordWalk.h"
+#include "toolkit/FileIO.h"
 #include "toolkit/FileWindow.h"
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -345,10 +346,17 @@ TEST(RecordWalk, FileReadPieceByPieceIsListedAsWhole)
     const QString path = dir.filePath("pieces.s01");
     support::WriteFile(path, drawing);
 
-    const Listing fromFile = WalkDrawingFile(path);
+    tk::FileWindow file(path);
+    const Listing fromFile = WalkDrawingFile(file);
     const Listing fromMemory = Walk(drawing);
     EXPECT_GT(fromFile.csvLines.size(), 1000u);
     EXPECT_EQ(CsvBytes(fromFile), CsvBytes(fromMemory));
     EXPECT_EQ(fromFile.blockTypes, fromMemory.blockTypes);
     EXPECT_EQ(fromFile.figures.size(), fromMemory.figures.size());
+
+    // Written as the lines are made, the CSV file holds the same bytes; no line is kept.
+    tk::FileWindow again(path);
+    const Listing written = WalkDrawingIntoCsv(again, dir.filePath("pieces.csv"), PreviewFigures::Skip);
+    EXPECT_TRUE(written.csvLines.empty());
+    EXPECT_EQ(tk::ReadWholeFile(dir.filePath("pieces.csv")), CsvBytes(fromMemory));
 }
