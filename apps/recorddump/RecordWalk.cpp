@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <bitset>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -64,12 +65,41 @@ const std::vector<std::string> kHeaderFields = {
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
-template <class... Args>
-std::string Printf(const char* format, Args... args)
+// `value` in decimal, or in hexadecimal (upper- or lower-case digits), zero-padded to `width`
+// digits: what printf's %u, %02x and %04zX give, without parsing a format per field.
+std::string Decimal(std::uint64_t value)
 {
-    std::array<char, 64> buffer{}; // every numeric field is far shorter
-    const int length = std::snprintf(buffer.data(), buffer.size(), format, args...);
-    return std::string(buffer.data(), static_cast<std::size_t>(std::clamp(length, 0, int(buffer.size()) - 1)));
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return std::string(digits.data(), end);
+}
+
+std::string Hex(std::uint64_t value, std::size_t width, bool upper)
+{
+    const char* const symbols = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    do {
+        text.insert(text.begin(), symbols[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+// Two numbers apart by a blank ("%u %u").
+std::string DecimalPair(unsigned first, unsigned second) { return Decimal(first) + ' ' + Decimal(second); }
+
+// `count` bytes as two lower-case hexadecimal digits each, apart by blanks ("%02x %02x ...").
+std::string HexBytes(const std::uint8_t* bytes, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += Hex(bytes[i], 2, false);
+    }
+    return text;
 }
 
 std::string Character(std::uint8_t byte) { return std::string(1, static_cast<char>(byte)); }
@@ -97,24 +127,23 @@ std::string BitmapLine(const std::uint8_t* head, std::size_t offset, const std::
 {
     std::vector<std::string> fields = {
         HeadText(head + kDes),
-        Printf("%u %u", U16(head + kPosX), U16(head + kPosY)),
+        DecimalPair(U16(head + kPosX), U16(head + kPosY)),
         Character(head[kMarkerA]),
         HeadText(head + kVal),
-        Printf("%u %u", U16(head + kBytesPerRow), U16(head + kRows)),
+        DecimalPair(U16(head + kBytesPerRow), U16(head + kRows)),
         Character(head[kMarkerB]),
-        Printf("%02x %02x", head[kOrientation], head[kOrientation + 1]),
-        Printf("%u %u", U16(head + kDesX), U16(head + kDesY)),
-        Printf("%u %u", U16(head + kValX), U16(head + kValY)),
-        Printf("%02x %02x %02x %02x %02x", head[kCurrentUnit], head[kCurrentUnit + 1], head[kCurrentUnit + 2],
-               head[kCurrentUnit + 3], head[kCurrentUnit + 4]),
+        HexBytes(head + kOrientation, 2),
+        DecimalPair(U16(head + kDesX), U16(head + kDesY)),
+        DecimalPair(U16(head + kValX), U16(head + kValY)),
+        HexBytes(head + kCurrentUnit, 5),
         Character(head[kMarkerC]),
-        Printf("%u", head[kPinCount]),
-        Printf("%02x %02x %02x", head[kReserved], head[kReserved + 1], head[kReserved + 2]),
+        Decimal(head[kPinCount]),
+        HexBytes(head + kReserved, 3),
         HeadText(head + kPkg),
-        Printf("'%04zX", offset),
+        "'" + Hex(offset, 4, true),
     };
     if (previous)
-        fields.push_back(previous->designation + ":" + Printf("%04zX", offset - previous->offset));
+        fields.push_back(previous->designation + ":" + Hex(offset - previous->offset, 4, true));
     return CsvLine(fields);
 }
 
@@ -148,11 +177,6 @@ std::vector<std::string> DocBoxLines(std::span<const std::uint8_t> text)
     return lines;
 }
 
-void NoteBlockType(std::vector<std::uint8_t>& types, std::uint8_t type)
-{
-    if (std::find(types.begin(), types.end(), type) == types.end())
-        types.push_back(type);
-}
 
 // The walk's state between the pieces of a drawing read piece by piece.
 class Walker {
@@ -180,6 +204,16 @@ public:
     Listing Take() { return std::move(mListing); }
 
 private:
+    // Notes a type at its first appearance; a type met again (or a step tried again once more
+    // bytes are read) changes nothing.
+    void NoteBlockType(std::uint8_t type)
+    {
+        if (!mSeenTypes.test(type)) {
+            mSeenTypes.set(type);
+            mListing.blockTypes.push_back(type);
+        }
+    }
+
     void Emit(std::string line)
     {
         if (mLineSink)
@@ -192,7 +226,7 @@ private:
     std::size_t Step(std::span<const std::uint8_t> rest, std::size_t offset)
     {
         const std::uint8_t* record = rest.data();
-        NoteBlockType(mListing.blockTypes, record[0]); // a type noted twice stays noted once
+        NoteBlockType(record[0]);
         std::size_t consumed = kBlockSize;
         switch (record[0]) {
         case kAnnotate:
@@ -245,6 +279,7 @@ private:
     const bool mCollect;
     const CsvLineSink& mLineSink;
     Listing mListing;
+    std::bitset<256> mSeenTypes; // the types in mListing.blockTypes
     std::optional<PreviousHead> mPrevious;
 };
 
