@@ -19,6 +19,10 @@ public:
 struct Command {
     CommandSyntax syntax;
     std::function<int(const ParsedArguments&)> run;
+    // Whether the job, on these arguments, draws text and so needs the GUI application and its
+    // fonts. A command that sets it runs on a bare core application, which starts faster, when it
+    // gives false; a command without it always runs on the GUI application.
+    std::function<bool(const ParsedArguments&)> drawsText = nullptr;
 };
 
 // Every command, in the order the general help lists them.

@@ -106,6 +106,18 @@ QString GeneralHelpText()
     return text;
 }
 
+bool NeedsGuiApplication(const QStringList& arguments)
+{
+    const Command* command = arguments.isEmpty() ? nullptr : FindCommand(arguments.first());
+    if (!command || !command->drawsText)
+        return true;
+    try {
+        return command->drawsText(ParseArguments(command->syntax, arguments.mid(1)));
+    } catch (...) {
+        return true; // a usage error is reported when the command runs, as ever
+    }
+}
+
 int RunCommandLine(const QStringList& arguments)
 {
     try {

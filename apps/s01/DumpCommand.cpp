@@ -46,7 +46,9 @@ Command DumpCommand()
     };
     syntax.examples = {QStringLiteral("s01 dump board.s01                    # writes board.csv"),
                      QStringLiteral("s01 dump board.s01 -o heads.csv --preview rough.png")};
-    return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); }},
+    return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunDump(DumpJobFrom(arguments)); },
+                           // only the preview draws texts
+                           [](const ParsedArguments& arguments) { return arguments.Has(QStringLiteral("preview")); }},
                    BatchOutput{{QStringLiteral("o"), QStringLiteral("preview")},
                                [](const ParsedArguments&) { return QStringLiteral(".csv"); }, false, nullptr});
 }

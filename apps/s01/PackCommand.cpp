@@ -32,7 +32,8 @@ Command PackCommand()
     syntax.options = {{{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
                      QStringLiteral("The packed file to write; an existing one is replaced."), true}};
     syntax.examples = {QStringLiteral("s01 pack resistor.bmp -o resistor.bin")};
-    return Command{syntax, [](const ParsedArguments& arguments) { return RunPack(PackJobFrom(arguments)); }};
+    return Command{syntax, [](const ParsedArguments& arguments) { return RunPack(PackJobFrom(arguments)); },
+                   [](const ParsedArguments&) { return false; }};
 }
 
 } // namespace s01

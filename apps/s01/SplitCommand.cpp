@@ -55,7 +55,8 @@ Command SplitCommand()
         "the next drawing is still split, and the exit status is 1 at the end.");
     syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("A .s01 drawing to split."), true}};
     syntax.examples = {QStringLiteral("s01 split board.s01            # writes board/Bitmap.s01, board/Line.s01, ...")};
-    return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunSplit(SplitJobFrom(arguments)); }},
+    return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunSplit(SplitJobFrom(arguments)); },
+                           [](const ParsedArguments&) { return false; }},
                    BatchOutput{});
 }
 

@@ -4,6 +4,7 @@
 #include "recordbuilder/RecordBuilder.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -145,6 +146,35 @@ TEST_F(CommandLine, RendersWithoutADisplayWhenNoPlatformIsSet)
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
     EXPECT_EQ(QImage(Path(QStringLiteral("d.png"))).size(), QSize(1110, 720));
+}
+
+// Split, dump without its preview and pack draw no text: they start without a platform plugin,
+// so even one that cannot be loaded does not stop them. The dump's preview draws texts and
+// needs the plugin named.
+TEST_F(CommandLine, JobsThatDrawNoTextNeedNoPlatform)
+{
+    const QString drawing = SaveDrawing(QStringLiteral("d.s01"), support::HeaderRecord(0));
+    QImage picture(12, 3, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString bitmap = SavePicture(QStringLiteral("p.bmp"), picture);
+    QProcessEnvironment broken = Environment();
+    broken.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const std::vector<QStringList> jobs = {
+        {QStringLiteral("split"), drawing},
+        {QStringLiteral("dump"), drawing, QStringLiteral("-o"), Path(QStringLiteral("d.csv"))},
+        {QStringLiteral("pack"), bitmap, QStringLiteral("-o"), Path(QStringLiteral("p.bin"))},
+    };
+    for (const QStringList& job : jobs) {
+        const Outcome outcome = Run(job, broken);
+        EXPECT_EQ(outcome.exitCode, 0) << job.join(QLatin1Char(' ')).toStdString() << ": " << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("d/Line.s01"))));
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("d.csv"))));
+    EXPECT_EQ(QFile(Path(QStringLiteral("p.bin"))).size(), 1 + 3 * 11);
+
+    const Outcome preview = Run({QStringLiteral("dump"), drawing, QStringLiteral("--preview"), Path(QStringLiteral("d.png"))}, broken);
+    EXPECT_NE(preview.exitCode, 0);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("d.png"))));
 }
 
 // A headless run as scripts see it: no display, no XDG_RUNTIME_DIR (Qt warns about it on every
