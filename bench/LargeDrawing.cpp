@@ -80,7 +80,7 @@ public:
 
     void AddDot() { Append(support::Mod0x60Record(mRandom.X(), mRandom.Y(), static_cast<std::uint8_t>(mRandom.Between(2, 8)))); }
 
-    void AddSymbol(int index) { Append(support::BitmapRecord(SymbolSpec(index))); }
+    void AddSymbol(int index) { Append(support::BitmapRecord(SymbolFields(index))); }
 
     support::Bytes Take() { return std::move(mBytes); }
 
@@ -100,9 +100,9 @@ private:
     }
 
     // Pins spread over the four sides, with bubbles, clock wedges and a few hidden ones.
-    std::vector<support::PinSpec> Pins(int count, int units, int widthUnits, int heightUnits)
+    std::vector<support::PinFields> Pins(int count, int units, int widthUnits, int heightUnits)
     {
-        std::vector<support::PinSpec> pins;
+        std::vector<support::PinFields> pins;
         for (int i = 0; i < count; ++i) {
             const auto side = static_cast<std::uint8_t>(i % kSides);
             const int places = (side % 2 == 0 ? heightUnits : widthUnits) - 1;
@@ -120,12 +120,12 @@ private:
         return pins;
     }
 
-    support::BitmapSpec SymbolSpec(int index)
+    support::BitmapFields SymbolFields(int index)
     {
         const int widthUnits = mRandom.Between(2, 8), heightUnits = mRandom.Between(2, 8);
         const int units = mRandom.Between(1, 4);
         const std::uint16_t x = mRandom.X(), y = mRandom.Y();
-        support::BitmapSpec fields;
+        support::BitmapFields fields;
         fields.designation = "U" + std::to_string(index + 1);
         fields.value = "74HC" + std::to_string(mRandom.Between(0, 9999));
         fields.package = "SO16";
@@ -138,7 +138,7 @@ private:
         fields.valueY = static_cast<std::uint16_t>(y + 10 * heightUnits + 5);
         fields.currentUnit = static_cast<std::uint8_t>(mRandom.Between(1, units));
         // The units of one part are alike and share its picture.
-        fields.units.assign(static_cast<std::size_t>(units), support::UnitSpec{1, static_cast<std::uint8_t>(widthUnits),
+        fields.units.assign(static_cast<std::size_t>(units), support::UnitFields{1, static_cast<std::uint8_t>(widthUnits),
                                                                                static_cast<std::uint8_t>(heightUnits)});
         fields.pinStyle = static_cast<std::uint8_t>(index % 7);
         fields.pins = Pins(mRandom.Between(4, 16), units, widthUnits, heightUnits);

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace records {
+namespace inspector {
 
 namespace {
 
@@ -193,4 +193,4 @@ void TfrmBmpDebug::SaveCsvLines() const
                             QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-} // namespace records
+} // namespace inspector

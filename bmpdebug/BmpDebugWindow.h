@@ -10,9 +10,11 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-namespace records {
+namespace records { class Bitmap; }
 
-class Bitmap;
+namespace inspector {
+
+using records::Bitmap;
 
 // The bitmap inspector: shows one symbol modally, records a CSV line per inspection ended
 // with Next or OK, exports the symbol as library text, and writes its CSV table, named after
@@ -69,4 +71,4 @@ private:
     const Bitmap* mSymbol = nullptr;    // the symbol on show, borrowed from the object list
 };
 
-} // namespace records
+} // namespace inspector

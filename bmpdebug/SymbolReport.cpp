@@ -4,7 +4,9 @@
 #include "toolkit/StringList.h"
 #include <cstdio>
 
-namespace records::inspector {
+namespace inspector {
+
+using records::SymbolImage;
 
 namespace {
 
@@ -102,4 +104,4 @@ std::string LibraryText(const Bitmap& symbol)
     return LinesText(lines);
 }
 
-} // namespace records::inspector
+} // namespace inspector

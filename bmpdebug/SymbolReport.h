@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-namespace records {
-
-class Bitmap;
+namespace records { class Bitmap; }
 
 // The texts the bitmap inspector writes, shared by its window and the batch command: the
 // lines of its CSV table and the symbol's entry in the "PARTS"/"BITMAP" library text.
 namespace inspector {
+
+using records::Bitmap;
 
 // Last item of a line whose inspection ended with OK.
 inline constexpr std::string_view kOkEnding = "OK";
@@ -35,4 +35,3 @@ QString TableFileName(const QString& mainCaption);
 std::string LibraryText(const Bitmap& symbol);
 
 } // namespace inspector
-} // namespace records

@@ -16,7 +16,7 @@ Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 // A symbol with a picture, a pin on every side with every mark, and texts at their anchors.
 Bytes PinnedSymbol(std::uint8_t orientation)
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.designation = "U17";
     fields.value = "74HC00";
     fields.package = "DIP14";
@@ -35,7 +35,7 @@ Bytes PinnedSymbol(std::uint8_t orientation)
 // A part of two units whose second is shown, each with its own picture.
 Bytes TwoUnitSymbol()
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.currentUnit = 2;
     fields.units = {{1, 2, 2}, {2, 3, 1}};
     fields.pins = {{2, 0x00, "5", "IN", 0, 1}};
@@ -50,8 +50,8 @@ std::vector<Bytes> BitmapSeeds()
     for (std::uint8_t orientation = 0; orientation < 8; ++orientation)
         seeds.push_back(PinnedSymbol(orientation));
     seeds.push_back(TwoUnitSymbol());
-    seeds.push_back(support::BitmapRecord(support::BitmapSpec{}));
-    support::BitmapSpec noUnits;
+    seeds.push_back(support::BitmapRecord(support::BitmapFields{}));
+    support::BitmapFields noUnits;
     noUnits.units.clear();
     seeds.push_back(support::BitmapRecord(noUnits));
     return seeds;

@@ -146,7 +146,7 @@ Bytes PictureArea(std::initializer_list<Bytes> pictures)
     return area;
 }
 
-Bytes BitmapRecord(const BitmapSpec& fields)
+Bytes BitmapRecord(const BitmapFields& fields)
 {
     constexpr std::uint8_t kMarkerA = 'A', kMarkerB = 'B', kMarkerC = 'C';
     constexpr std::size_t kBodyPixelsPerUnit = 10;
@@ -209,7 +209,7 @@ Bytes BitmapRecord(const BitmapSpec& fields)
     }
     record.insert(record.end(), units.begin(), units.end());
 
-    for (const PinSpec& pin : fields.pins) {
+    for (const PinFields& pin : fields.pins) {
         Bytes block(kBlock, 0);
         block[0] = pin.unit;
         block[1] = pin.flags;

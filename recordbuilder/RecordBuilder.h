@@ -29,13 +29,13 @@ Bytes AnnotateRecord(std::uint16_t x, std::uint16_t y, std::uint8_t sizeIndex, c
 Bytes DocBoxRecord(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, const std::string& text,
                    std::optional<std::uint8_t> blockCount = std::nullopt);
 
-struct UnitSpec {
+struct UnitFields {
     std::uint8_t pictureNumber = 1;
     std::uint8_t widthUnits = 3;
     std::uint8_t heightUnits = 2;
 };
 
-struct PinSpec {
+struct PinFields {
     std::uint8_t unit = 1;
     std::uint8_t flags = 0; // bit 0 bubble, bit 1 clock, bit 2 hidden, bits 4-7 type code
     std::string number;
@@ -44,7 +44,7 @@ struct PinSpec {
     std::uint8_t position = 1;
 };
 
-struct BitmapSpec {
+struct BitmapFields {
     std::string designation = "U1";
     std::string value = "VAL";
     std::string package = "PKG";
@@ -54,8 +54,8 @@ struct BitmapSpec {
     std::uint8_t currentUnit = 1;
     std::optional<std::uint8_t> unitCount; // default: units.size()
     std::uint8_t pinStyle = 3;
-    std::vector<UnitSpec> units{UnitSpec{}};
-    std::vector<PinSpec> pins;
+    std::vector<UnitFields> units{UnitFields{}};
+    std::vector<PinFields> pins;
     // The picture area, raw; the builder pads it with zeros to the size that BytesPerRow x Rows
     // declares (whole blocks). BytesPerRow and Rows default to the first unit's picture size
     // (ceil(W / 8) and H); when the area is longer than that, to 16 and its number of blocks.
@@ -74,7 +74,7 @@ Bytes PictureBytes(int width, int height, const std::vector<std::string>& rows, 
 Bytes PictureArea(std::initializer_list<Bytes> pictures);
 
 // Texts longer than their field (10, 4 or 6 characters) are cut, as the writer cuts them.
-Bytes BitmapRecord(const BitmapSpec& fields);
+Bytes BitmapRecord(const BitmapFields& fields);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
 void WriteFile(const QString& path, const Bytes& bytes);

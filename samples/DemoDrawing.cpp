@@ -24,7 +24,7 @@ constexpr std::uint8_t kTitle = 4;
 constexpr int kVccY = 60;  // the +5V rail across the top
 constexpr int kGndY = 560; // the ground rail across the bottom
 
-QPoint End(const support::BitmapSpec& symbol, std::size_t pin) { return PinEnd(symbol, symbol.pins.at(pin)); }
+QPoint End(const support::BitmapFields& symbol, std::size_t pin) { return PinEnd(symbol, symbol.pins.at(pin)); }
 
 // Pin indexes of the parts, in the order DemoParts lists them.
 namespace ff { // per unit u (0 or 1): 6 u + ...
@@ -87,8 +87,8 @@ void DividerSection(SheetBuilder& sheet)
     sheet.Label({clockOut.x() + 14, clockOut.y() - 8}, kNetLabel, "TP1");
 
     // each stage divides by two: /Q fed back to D, Q clocks the next stage
-    const support::BitmapSpec* stages[] = {&u1a, &u1b};
-    for (const support::BitmapSpec* stage : stages) {
+    const support::BitmapFields* stages[] = {&u1a, &u1b};
+    for (const support::BitmapFields* stage : stages) {
         const QPoint notQ = End(*stage, ff::kNotQ), d = End(*stage, ff::kD);
         sheet.Wire({notQ, {notQ.x() + 10, notQ.y()}, {notQ.x() + 10, notQ.y() + 70}, {d.x() - 10, notQ.y() + 70},
                     {d.x() - 10, d.y()}, d},

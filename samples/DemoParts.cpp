@@ -4,8 +4,8 @@
 namespace samples {
 namespace {
 
-using support::PinSpec;
-using support::UnitSpec;
+using support::PinFields;
+using support::UnitFields;
 using namespace pinflag;
 
 constexpr std::uint8_t kSharedPicture = 1; // every unit of these parts shows picture 1
@@ -13,7 +13,7 @@ constexpr std::uint8_t kNoPicture = 0;
 constexpr char kActiveLowBit = static_cast<char>(0x80);
 
 // Power pins that every unit carries but that no drawing shows.
-void AddHiddenSupply(std::vector<PinSpec>& pins, const std::string& vccNumber, const std::string& gndNumber)
+void AddHiddenSupply(std::vector<PinFields>& pins, const std::string& vccNumber, const std::string& gndNumber)
 {
     pins.push_back({1, kHidden | kPower, vccNumber, "VCC", side::kTop, 1});
     pins.push_back({1, kHidden | kPower, gndNumber, "GND", side::kBottom, 1});
@@ -22,7 +22,7 @@ void AddHiddenSupply(std::vector<PinSpec>& pins, const std::string& vccNumber, c
 Part OnePicturePart(const BodyPicture& body, std::uint8_t widthUnits, std::uint8_t heightUnits, std::uint8_t units)
 {
     Part part;
-    part.units.assign(units, UnitSpec{kSharedPicture, widthUnits, heightUnits});
+    part.units.assign(units, UnitFields{kSharedPicture, widthUnits, heightUnits});
     part.pictureArea = support::PictureArea({body.Bytes()});
     return part;
 }
@@ -171,7 +171,7 @@ Part PinHeader5()
 Part Regulator()
 {
     Part part;
-    part.units = {UnitSpec{kNoPicture, 5, 4}};
+    part.units = {UnitFields{kNoPicture, 5, 4}};
     part.pins = {{1, kPower, "1", "IN", side::kLeft, 1},
                  {1, kPower, "3", "OUT", side::kRight, 1},
                  {1, kPower, "2", "GND", side::kBottom, 2}};
@@ -180,9 +180,9 @@ Part Regulator()
     return part;
 }
 
-support::BitmapSpec Place(const Part& part, const Placement& placement)
+support::BitmapFields Place(const Part& part, const Placement& placement)
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.designation = placement.designation;
     fields.value = part.value;
     fields.package = part.package;

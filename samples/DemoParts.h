@@ -33,8 +33,8 @@ std::string ActiveLow(const std::string& name);
 
 // A part: its units and pins, the picture area they share, and its value and package texts.
 struct Part {
-    std::vector<support::UnitSpec> units;
-    std::vector<support::PinSpec> pins;
+    std::vector<support::UnitFields> units;
+    std::vector<support::PinFields> pins;
     support::Bytes pictureArea;
     std::string value;
     std::string package;
@@ -58,6 +58,6 @@ struct Placement {
     QPoint designationAt, valueAt;   // top-left corners of the two texts
 };
 
-support::BitmapSpec Place(const Part& part, const Placement& placement);
+support::BitmapFields Place(const Part& part, const Placement& placement);
 
 } // namespace samples

@@ -16,9 +16,9 @@ std::uint16_t Coordinate(int value)
 
 } // namespace
 
-QPoint PinEnd(const support::BitmapSpec& symbol, const support::PinSpec& pin)
+QPoint PinEnd(const support::BitmapFields& symbol, const support::PinFields& pin)
 {
-    const support::UnitSpec& unit = symbol.units.at(static_cast<std::size_t>(symbol.currentUnit - 1));
+    const support::UnitFields& unit = symbol.units.at(static_cast<std::size_t>(symbol.currentUnit - 1));
     const records::SymbolGeometry geometry(kPixelsPerUnit * unit.widthUnits + 1, kPixelsPerUnit * unit.heightUnits + 1,
                                            records::EffectiveOrientation(symbol.orientation), symbol.posX,
                                            symbol.posY);
@@ -56,6 +56,6 @@ void SheetBuilder::Box(QPoint corner1, QPoint corner2, const std::string& text)
                               Coordinate(corner2.y()), text));
 }
 
-void SheetBuilder::Symbol(const support::BitmapSpec& symbol) { Add(support::BitmapRecord(symbol)); }
+void SheetBuilder::Symbol(const support::BitmapFields& symbol) { Add(support::BitmapRecord(symbol)); }
 
 } // namespace samples

@@ -8,7 +8,7 @@
 namespace samples {
 
 // The page point where a wire meets a pin of a placed symbol: the pin line's last pixel.
-QPoint PinEnd(const support::BitmapSpec& symbol, const support::PinSpec& pin);
+QPoint PinEnd(const support::BitmapFields& symbol, const support::PinFields& pin);
 
 // Collects the records of a drawing in the order they are added.
 class SheetBuilder {
@@ -20,7 +20,7 @@ public:
     void Label(QPoint anchor, std::uint8_t sizeIndex, const std::string& text);
     void TestPoint(QPoint at, std::uint8_t radius);
     void Box(QPoint corner1, QPoint corner2, const std::string& text);
-    void Symbol(const support::BitmapSpec& symbol);
+    void Symbol(const support::BitmapFields& symbol);
 
     const support::Bytes& Bytes() const { return mBytes; }
 

@@ -32,7 +32,7 @@ QString Dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral(
 QStringList ForwardedOptions(const CommandSyntax& syntax, const ParsedArguments& arguments)
 {
     QStringList forwarded;
-    for (const OptionSpec& option : syntax.options) {
+    for (const OptionSyntax& option : syntax.options) {
         const QString& name = option.names.first();
         if (name == kOutDir || name == kJobs || !arguments.Has(name))
             continue;
@@ -86,12 +86,12 @@ Command Batched(Command single, BatchOutput output)
     CommandSyntax& syntax = single.syntax;
     syntax.arguments.front().repeated = true;
     if (output.suffix) {
-        syntax.options.push_back(OptionSpec{{kOutDir}, QStringLiteral("DIR"),
+        syntax.options.push_back(OptionSyntax{{kOutDir}, QStringLiteral("DIR"),
                                             QStringLiteral("Write each drawing's output into DIR (made when missing), "
                                                            "named after the drawing with its extension replaced."),
                                             false});
     }
-    syntax.options.push_back(OptionSpec{{kJobs, QStringLiteral("jobs")}, QStringLiteral("N"),
+    syntax.options.push_back(OptionSyntax{{kJobs, QStringLiteral("jobs")}, QStringLiteral("N"),
                                         QStringLiteral("Convert up to N drawings at once; default: the number of "
                                                        "processors."),
                                         false});

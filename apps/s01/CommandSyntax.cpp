@@ -19,7 +19,7 @@ QString Dashed(const QString& name)
 
 } // namespace
 
-QString OptionTerm(const OptionSpec& option)
+QString OptionTerm(const OptionSyntax& option)
 {
     QStringList dashed;
     for (const QString& name : option.names)
@@ -30,7 +30,7 @@ QString OptionTerm(const OptionSpec& option)
     return term;
 }
 
-QString ArgumentTerm(const ArgumentSpec& argument)
+QString ArgumentTerm(const ArgumentSyntax& argument)
 {
     return argument.repeated ? argument.name + QStringLiteral("...") : argument.name;
 }
@@ -68,7 +68,7 @@ QString TermAndDescription(const QString& term, const QString& description)
 
 namespace {
 
-QCommandLineOption ParserOption(const OptionSpec& option)
+QCommandLineOption ParserOption(const OptionSyntax& option)
 {
     return option.valueName.isEmpty() ? QCommandLineOption(option.names, option.description)
                                       : QCommandLineOption(option.names, option.description, option.valueName);
@@ -113,7 +113,7 @@ bool AsksForHelp(const QStringList& arguments)
 ParsedArguments ParseArguments(const CommandSyntax& syntax, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    for (const OptionSpec& option : syntax.options)
+    for (const OptionSyntax& option : syntax.options)
         parser.addOption(ParserOption(option));
     // The parser skips its first item, the program.
     if (!parser.parse(QStringList{QStringLiteral("s01")} + arguments)) {
@@ -126,7 +126,7 @@ ParsedArguments ParseArguments(const CommandSyntax& syntax, const QStringList& a
     }
 
     ParsedArguments parsed;
-    for (const OptionSpec& option : syntax.options) {
+    for (const OptionSyntax& option : syntax.options) {
         const QString& name = option.names.first();
         const QStringList values = parser.values(name);
         const qsizetype timesGiven = option.valueName.isEmpty() ? (parser.isSet(name) ? 1 : 0) : values.size();
@@ -145,9 +145,9 @@ ParsedArguments ParseArguments(const CommandSyntax& syntax, const QStringList& a
 QString Synopsis(const CommandSyntax& syntax)
 {
     QStringList parts{QStringLiteral("s01"), syntax.name};
-    for (const ArgumentSpec& argument : syntax.arguments)
+    for (const ArgumentSyntax& argument : syntax.arguments)
         parts << ArgumentTerm(argument);
-    for (const OptionSpec& option : syntax.options) {
+    for (const OptionSyntax& option : syntax.options) {
         const QString term = Dashed(option.names.first()) +
                              (option.valueName.isEmpty() ? QString() : QLatin1Char(' ') + option.valueName);
         parts << (option.required ? term : QLatin1Char('[') + term + QLatin1Char(']'));
@@ -170,11 +170,11 @@ QString HelpText(const CommandSyntax& syntax)
     text += Wrapped(syntax.summary) + QLatin1Char('\n') + Wrapped(syntax.description);
     if (!syntax.arguments.empty()) {
         text += QStringLiteral("\nArguments:\n");
-        for (const ArgumentSpec& argument : syntax.arguments)
+        for (const ArgumentSyntax& argument : syntax.arguments)
             text += TermAndDescription(ArgumentTerm(argument), argument.description);
     }
     text += QStringLiteral("\nOptions:\n");
-    for (const OptionSpec& option : syntax.options)
+    for (const OptionSyntax& option : syntax.options)
         text += TermAndDescription(OptionTerm(option), option.description);
     text += TermAndDescription(QStringLiteral("-h, --help"), QStringLiteral("Show this help and exit."));
     if (!syntax.examples.isEmpty()) {

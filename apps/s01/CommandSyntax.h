@@ -9,7 +9,7 @@ namespace s01 {
 
 // One option of a command: its names ("o", "output"), the name of its value (empty for a
 // switch) and the sentence its help gives.
-struct OptionSpec {
+struct OptionSyntax {
     QStringList names;
     QString valueName;
     QString description;
@@ -17,7 +17,7 @@ struct OptionSpec {
 };
 
 // One positional argument; a repeated one takes every remaining argument (at least one).
-struct ArgumentSpec {
+struct ArgumentSyntax {
     QString name;
     QString description;
     bool repeated = false;
@@ -28,8 +28,8 @@ struct CommandSyntax {
     QString name;
     QString summary;      // one line for the command list
     QString description;  // paragraphs for `s01 COMMAND --help`
-    std::vector<ArgumentSpec> arguments;
-    std::vector<OptionSpec> options;
+    std::vector<ArgumentSyntax> arguments;
+    std::vector<OptionSyntax> options;
     QStringList examples;
 };
 
@@ -64,9 +64,9 @@ bool IsHelpOption(const QString& argument);
 bool AsksForHelp(const QStringList& arguments);
 
 // "-o, --output FILE": how the help names an option and its value.
-QString OptionTerm(const OptionSpec& option);
+QString OptionTerm(const OptionSyntax& option);
 // "PICTURE...": how the help names a positional argument.
-QString ArgumentTerm(const ArgumentSpec& argument);
+QString ArgumentTerm(const ArgumentSyntax& argument);
 // "s01 NAME ARGUMENTS -o OUT [--option VALUE]": the synopsis line of a command, required options
 // bare and the others in brackets.
 QString Synopsis(const CommandSyntax& syntax);

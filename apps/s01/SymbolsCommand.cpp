@@ -10,7 +10,7 @@
 
 namespace s01 {
 
-namespace ins = records::inspector;
+namespace ins = inspector;
 
 SymbolsJob SymbolsJobFrom(const ParsedArguments& arguments)
 {

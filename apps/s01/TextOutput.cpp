@@ -34,9 +34,9 @@ QString ChosenFormat(const ParsedArguments& arguments, const QStringList& format
     return format;
 }
 
-OptionSpec FormatOption(const QStringList& formats, const QString& description)
+OptionSyntax FormatOption(const QStringList& formats, const QString& description)
 {
-    return OptionSpec{{kFormatOption}, formats.join(QLatin1Char('|')),
+    return OptionSyntax{{kFormatOption}, formats.join(QLatin1Char('|')),
                       description + QStringLiteral(" Default: %1.").arg(formats.first()), false};
 }
 

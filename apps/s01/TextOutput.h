@@ -17,6 +17,6 @@ void WriteWarnings(const QStringList& warnings);
 QString ChosenFormat(const ParsedArguments& arguments, const QStringList& formats);
 
 // The --format option naming `formats`, the first being the default.
-OptionSpec FormatOption(const QStringList& formats, const QString& description);
+OptionSyntax FormatOption(const QStringList& formats, const QString& description);
 
 } // namespace s01

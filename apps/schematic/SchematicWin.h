@@ -19,10 +19,8 @@
 class QMenu;
 
 namespace core { class ObjectList; }
-namespace records {
-class Bitmap;
-class TfrmBmpDebug;
-} // namespace records
+namespace records { class Bitmap; }
+namespace inspector { class TfrmBmpDebug; }
 
 namespace schematic {
 
@@ -40,7 +38,7 @@ struct AppWindows {
     QWidget* frmDocBox = nullptr;
     QWidget* frmAnnotate = nullptr;
     QWidget* frmBitmap = nullptr;
-    records::TfrmBmpDebug* frmBmpDebug = nullptr;
+    inspector::TfrmBmpDebug* frmBmpDebug = nullptr;
     TfrmNorvPrint* frmNorvPrint = nullptr;
 };
 

@@ -56,9 +56,9 @@ QString CommandSection(const s01::CommandSyntax& syntax)
     QString page = QStringLiteral(".SS %1\n").arg(syntax.name);
     page += QStringLiteral(".B %1\n.PP\n").arg(Escaped(s01::Synopsis(syntax)));
     page += Paragraphs(syntax.summary + QStringLiteral("\n\n") + syntax.description, QStringLiteral(".PP"));
-    for (const s01::ArgumentSpec& argument : syntax.arguments)
+    for (const s01::ArgumentSyntax& argument : syntax.arguments)
         page += Item(s01::ArgumentTerm(argument), argument.description);
-    for (const s01::OptionSpec& option : syntax.options)
+    for (const s01::OptionSyntax& option : syntax.options)
         page += Item(s01::OptionTerm(option), option.description);
     return page;
 }

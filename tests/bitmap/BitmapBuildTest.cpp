@@ -238,7 +238,7 @@ TEST_F(BuildFromPicture, PictureWiderThanTheLargestBodyRaisesAPictureError)
 
 TEST(BitmapWriteTo, RefusesSymbolsThatWereRead)
 {
-    const auto bitmap = ReadBitmap(support::BitmapRecord(support::BitmapSpec{}));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(support::BitmapFields{}));
     Bytes stream;
     EXPECT_THROW(bitmap->WriteTo(stream), std::logic_error);
     EXPECT_TRUE(stream.empty());

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 using namespace bitmaptest;
-using support::BitmapSpec;
-using support::PinSpec;
-using support::UnitSpec;
+using support::BitmapFields;
+using support::PinFields;
+using support::UnitFields;
 
 namespace {
 
@@ -40,9 +40,9 @@ FakeBitmapSettings ColouredSettings()
 
 // Body 3 x 2 at (100, 100) with a little ink and a pin on every side; the Left pin has a
 // bubble and a clock wedge.
-BitmapSpec FourPinSymbol()
+BitmapFields FourPinSymbol()
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.designation = "U7";
     fields.value = "74HC74";
     fields.desigX = 150;
@@ -50,8 +50,8 @@ BitmapSpec FourPinSymbol()
     fields.valueX = 150;
     fields.valueY = 130;
     fields.pictureArea = support::PictureBytes(31, 21, {"###", "#", "#"});
-    fields.pins = {PinSpec{1, 0x03, "1", "CLK", 0, 1}, PinSpec{1, 0x00, "2", "Q", 2, 1},
-                 PinSpec{1, 0x00, "13", "EN", 3, 1}, PinSpec{1, 0x00, "4", "X", 1, 2}};
+    fields.pins = {PinFields{1, 0x03, "1", "CLK", 0, 1}, PinFields{1, 0x00, "2", "Q", 2, 1},
+                 PinFields{1, 0x00, "13", "EN", 3, 1}, PinFields{1, 0x00, "4", "X", 1, 2}};
     return fields;
 }
 
@@ -202,14 +202,14 @@ TEST(BitmapDraw, PaperIsTransparent)
 TEST(BitmapDraw, DesignationLiesUnderTheInkAndPinNamesOverIt)
 {
     // A body all ink; the designation starts inside it and runs out to the right.
-    BitmapSpec fields;
+    BitmapFields fields;
     std::vector<std::string> rows(21, std::string(31, '#'));
     fields.pictureArea = support::PictureBytes(31, 21, rows);
     fields.designation = "WWWWWW";
     fields.desigX = 105;
     fields.desigY = 105;
     fields.value = "";
-    fields.pins = {PinSpec{1, 0, "", "CLK", 0, 1}};
+    fields.pins = {PinFields{1, 0, "", "CLK", 0, 1}};
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
@@ -234,7 +234,7 @@ class PinStyleNames : public ::testing::TestWithParam<PinStyleCase> {};
 
 TEST_P(PinStyleNames, AppearBelowStyleFiveAndNumbersAlways)
 {
-    BitmapSpec fields = FourPinSymbol();
+    BitmapFields fields = FourPinSymbol();
     fields.pinStyle = static_cast<std::uint8_t>(GetParam().pinStyle);
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, PinStyleNames,
 
 TEST(BitmapDraw, NumbersOnlyForTheUnitOnShowNamesForEveryUnit)
 {
-    BitmapSpec fields = FourPinSymbol();
-    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
+    BitmapFields fields = FourPinSymbol();
+    fields.units = {UnitFields{1, 3, 2}, UnitFields{1, 3, 2}};
     fields.currentUnit = 1;
     fields.pins[1].unit = 2; // the Right pin belongs to unit 2
     FakeBitmapSettings settings = ColouredSettings();
@@ -270,8 +270,8 @@ TEST(BitmapDraw, NumbersOnlyForTheUnitOnShowNamesForEveryUnit)
 
 TEST(BitmapDraw, HiddenPinsHaveNeitherNumberNorName)
 {
-    BitmapSpec fields = FourPinSymbol();
-    for (PinSpec& pin : fields.pins)
+    BitmapFields fields = FourPinSymbol();
+    for (PinFields& pin : fields.pins)
         pin.flags |= 0x04;
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
@@ -283,9 +283,9 @@ TEST(BitmapDraw, HiddenPinsHaveNeitherNumberNorName)
 
 TEST(BitmapDraw, EmptyDesignationOfASeveralUnitPartIsNotDrawn)
 {
-    BitmapSpec fields = FourPinSymbol();
+    BitmapFields fields = FourPinSymbol();
     fields.designation = "";
-    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
+    fields.units = {UnitFields{1, 3, 2}, UnitFields{1, 3, 2}};
     FakeBitmapSettings settings = ColouredSettings();
     SettingsInstalled installed(&settings);
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));

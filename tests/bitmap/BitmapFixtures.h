@@ -23,9 +23,9 @@ inline std::unique_ptr<records::Bitmap> ReadBitmap(const support::Bytes& bytes, 
 }
 
 // A 3 x 2 unit body (31 x 21 pixels) with an empty picture, so that only pin marks are ink.
-inline support::BitmapSpec EmptyBody()
+inline support::BitmapFields EmptyBody()
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.pictureArea = support::PictureBytes(31, 21, {});
     return fields;
 }

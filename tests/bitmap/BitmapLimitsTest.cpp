@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 using namespace bitmaptest;
-using support::BitmapSpec;
+using support::BitmapFields;
 using support::Bytes;
-using support::PinSpec;
-using support::UnitSpec;
+using support::PinFields;
+using support::UnitFields;
 
 namespace {
 
@@ -18,10 +18,10 @@ core::Rect ExtentOf(const records::Bitmap& bitmap)
     return rect;
 }
 
-BitmapSpec TwoUnits(std::uint8_t currentUnit)
+BitmapFields TwoUnits(std::uint8_t currentUnit)
 {
-    BitmapSpec fields;
-    fields.units = {UnitSpec{0, 3, 2}, UnitSpec{0, 5, 1}};
+    BitmapFields fields;
+    fields.units = {UnitFields{0, 3, 2}, UnitFields{0, 5, 1}};
     fields.currentUnit = currentUnit;
     return fields;
 }
@@ -43,8 +43,8 @@ TEST(BitmapLimits, CurrentUnitAboveUnitCountShowsTheLastUnit)
 TEST(BitmapLimits, PinNumbersFollowTheClampedUnit)
 {
     // Pins of unit 1 (Left) and unit 2 (Right); with CurrentUnit 9 only unit 2's is numbered.
-    BitmapSpec fields = TwoUnits(9);
-    fields.pins = {PinSpec{1, 0, "1", "", 0, 0}, PinSpec{2, 0, "2", "", 2, 0}};
+    BitmapFields fields = TwoUnits(9);
+    fields.pins = {PinFields{1, 0, "1", "", 0, 0}, PinFields{2, 0, "2", "", 2, 0}};
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     FakeBitmapSettings settings;
     settings.pinNumFont.colour = tk::clRed;
@@ -62,11 +62,11 @@ TEST(BitmapLimits, PinNumbersFollowTheClampedUnit)
 
 TEST(BitmapLimits, RecordWithoutDescriptorsShowsAOnePixelBodyOutline)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.units.clear();
     fields.bytesPerRow = 1;
     fields.rows = 1;
-    fields.pins = {PinSpec{}};
+    fields.pins = {PinFields{}};
     const Bytes record = support::BitmapRecord(fields);
     ASSERT_EQ(record[44], 0);
     std::size_t consumed = 0;
@@ -79,8 +79,8 @@ TEST(BitmapLimits, RecordWithoutDescriptorsShowsAOnePixelBodyOutline)
 
 TEST(BitmapLimits, PictureWhollyOutsideTheAreaIsBackground)
 {
-    BitmapSpec fields;
-    fields.units = {UnitSpec{5, 3, 2}};
+    BitmapFields fields;
+    fields.units = {UnitFields{5, 3, 2}};
     fields.bytesPerRow = 16;
     fields.rows = 2;
     fields.pictureArea = Bytes(32, 0xFF);
@@ -95,8 +95,8 @@ TEST(BitmapLimits, PictureRunningPastTheAreaKeepsOnlyTheBytesInside)
 {
     // A 31 x 21 picture needs 1 + 21 x 4 bytes; the area holds 32: the lead byte, rows 0 to 6
     // and three bytes of row 7.
-    BitmapSpec fields;
-    fields.units = {UnitSpec{1, 3, 2}};
+    BitmapFields fields;
+    fields.units = {UnitFields{1, 3, 2}};
     fields.bytesPerRow = 16;
     fields.rows = 2;
     fields.pictureArea = Bytes(32, 0xFF);
@@ -112,8 +112,8 @@ TEST(BitmapLimits, PictureRunningPastTheAreaKeepsOnlyTheBytesInside)
 
 TEST(BitmapLimits, AreaTooLargeForTheBufferIsATruncatedRecord)
 {
-    BitmapSpec fields;
-    fields.units = {UnitSpec{1, 3, 2}};
+    BitmapFields fields;
+    fields.units = {UnitFields{1, 3, 2}};
     fields.bytesPerRow = 0;
     fields.rows = 0;
     Bytes record = support::BitmapRecord(fields);
@@ -124,11 +124,11 @@ TEST(BitmapLimits, AreaTooLargeForTheBufferIsATruncatedRecord)
 
 TEST(BitmapLimits, OverlongLengthBytesAreCutToTheirField)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.designation = "ABCDEFGHIJ";
     fields.value = "0123456789";
     fields.package = "PACKAGE-XY";
-    fields.pins = {PinSpec{1, 0, "1234", "NAME56", 0, 1}};
+    fields.pins = {PinFields{1, 0, "1234", "NAME56", 0, 1}};
     Bytes record = support::BitmapRecord(fields);
     record[1] = 200;
     record[17] = 11;
@@ -146,9 +146,9 @@ TEST(BitmapLimits, OverlongLengthBytesAreCutToTheirField)
 
 TEST(BitmapLimits, SideAboveThreeIsTop)
 {
-    BitmapSpec top = EmptyBody(), broken = EmptyBody();
-    top.pins = {PinSpec{1, 0, "1", "", 3, 1}};
-    broken.pins = {PinSpec{1, 0, "1", "", 7, 1}};
+    BitmapFields top = EmptyBody(), broken = EmptyBody();
+    top.pins = {PinFields{1, 0, "1", "", 3, 1}};
+    broken.pins = {PinFields{1, 0, "1", "", 7, 1}};
     const auto expected = ReadBitmap(support::BitmapRecord(top));
     const auto clamped = ReadBitmap(support::BitmapRecord(broken));
     EXPECT_EQ(clamped->Image(), expected->Image());
@@ -159,8 +159,8 @@ TEST(BitmapLimits, SideAboveThreeIsTop)
 
 TEST(BitmapLimits, TypeCodesAboveSixArePassive)
 {
-    BitmapSpec fields;
-    fields.pins = {PinSpec{1, 0x70, "", "", 0, 1}, PinSpec{1, 0xF0, "", "", 0, 1}};
+    BitmapFields fields;
+    fields.pins = {PinFields{1, 0x70, "", "", 0, 1}, PinFields{1, 0xF0, "", "", 0, 1}};
     std::vector<std::string> pins;
     ReadBitmap(support::BitmapRecord(fields))->ListPins(pins);
     EXPECT_EQ(pins, (std::vector<std::string>{"L1       ''         Passive", "L1       ''         Passive"}));

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 using namespace bitmaptest;
-using support::BitmapSpec;
+using support::BitmapFields;
 using support::Bytes;
-using support::PinSpec;
-using support::UnitSpec;
+using support::PinFields;
+using support::UnitFields;
 
 namespace {
 
@@ -24,9 +24,9 @@ class RecordLength : public ::testing::TestWithParam<LengthCase> {};
 TEST_P(RecordLength, ReaderConsumesTheWholeRecordAndTheNextOneFollows)
 {
     const LengthCase& c = GetParam();
-    BitmapSpec fields;
-    fields.units.assign(c.unitCount, UnitSpec{0, 3, 2});
-    fields.pins.assign(c.pinCount, PinSpec{});
+    BitmapFields fields;
+    fields.units.assign(c.unitCount, UnitFields{0, 3, 2});
+    fields.pins.assign(c.pinCount, PinFields{});
     fields.bytesPerRow = c.bytesPerRow;
     fields.rows = c.rows;
     const Bytes record = support::BitmapRecord(fields);
@@ -64,9 +64,9 @@ class Designation : public ::testing::TestWithParam<DesignationCase> {};
 TEST_P(Designation, CarriesTheUnitLetterOnlyForPartsOfSeveralUnits)
 {
     const DesignationCase& c = GetParam();
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.designation = c.designation;
-    fields.units.assign(c.unitCount, UnitSpec{0, 3, 2});
+    fields.units.assign(c.unitCount, UnitFields{0, 3, 2});
     fields.currentUnit = c.currentUnit;
     EXPECT_EQ(ReadBitmap(support::BitmapRecord(fields))->DesignationText(), c.expected);
 }
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Units, Designation,
 
 TEST(BitmapReader, ValueAndPackageComeFromTheirOwnFields)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.value = "74HC00";
     fields.package = "DIP14";
     Bytes record = support::BitmapRecord(fields);
@@ -94,7 +94,7 @@ TEST(BitmapReader, ValueAndPackageComeFromTheirOwnFields)
 
 TEST(BitmapReader, TextsEndAtAZeroByteAndKeepWindows1252Bytes)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.value = std::string("A\0B", 3);
     fields.package = "\xB5" "F"; // micro sign in Windows-1252
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
@@ -113,7 +113,7 @@ class EffectiveOrientation : public ::testing::TestWithParam<OrientationCase> {}
 TEST_P(EffectiveOrientation, FollowsTheOrientationByte)
 {
     const OrientationCase& c = GetParam();
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.orientation = c.orientation;
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     EXPECT_EQ(bitmap->Angle(), c.angle);
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Bytes, EffectiveOrientation,
 
 TEST(BitmapReader, LeadByteIsTheFirstByteOfTheShownUnitsPicture)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     // Unit 1's picture (11 x 11: 1 + 22 bytes) fills blocks 1 and 2; unit 2's starts at block 3.
-    fields.units = {UnitSpec{1, 1, 1}, UnitSpec{3, 1, 1}};
+    fields.units = {UnitFields{1, 1, 1}, UnitFields{3, 1, 1}};
     fields.currentUnit = 2;
     const Bytes first = support::PictureBytes(11, 11, {}, 0x11);
     const Bytes second = support::PictureBytes(11, 11, {}, 0x22);
@@ -146,8 +146,8 @@ TEST(BitmapReader, LeadByteIsTheFirstByteOfTheShownUnitsPicture)
 
 TEST(BitmapReader, UnitWithoutPictureHasLeadByteZero)
 {
-    BitmapSpec fields;
-    fields.units = {UnitSpec{0, 3, 2}};
+    BitmapFields fields;
+    fields.units = {UnitFields{0, 3, 2}};
     fields.bytesPerRow = 16;
     fields.rows = 1;
     fields.pictureArea = Bytes(16, 0x5A);
@@ -156,11 +156,11 @@ TEST(BitmapReader, UnitWithoutPictureHasLeadByteZero)
 
 TEST(BitmapReader, ListsPinsInPinOrderWithTheirSpacing)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.pins = {
-        PinSpec{1, 0x00, "1", "CLK", 0, 3},
-        PinSpec{1, 0x50, "", "", 3, 12},
-        PinSpec{2, 0x21, "14", "\xD2/W", 2, 1}, // I/O with a bubble, name stored with bit 7 set on R
+        PinFields{1, 0x00, "1", "CLK", 0, 3},
+        PinFields{1, 0x50, "", "", 3, 12},
+        PinFields{2, 0x21, "14", "\xD2/W", 2, 1}, // I/O with a bubble, name stored with bit 7 set on R
     };
     std::vector<std::string> list{"kept"};
     ReadBitmap(support::BitmapRecord(fields))->ListPins(list);
@@ -175,7 +175,7 @@ TEST(BitmapReader, ListsPinsInPinOrderWithTheirSpacing)
 
 TEST(BitmapReader, IsKindOnlyForTheExactClassName)
 {
-    const auto bitmap = ReadBitmap(support::BitmapRecord(BitmapSpec{}));
+    const auto bitmap = ReadBitmap(support::BitmapRecord(BitmapFields{}));
     EXPECT_TRUE(bitmap->IsKind("Bitmap"));
     EXPECT_FALSE(bitmap->IsKind("bitmap"));
     EXPECT_FALSE(bitmap->IsKind("Bitmap "));
@@ -184,11 +184,11 @@ TEST(BitmapReader, IsKindOnlyForTheExactClassName)
 
 TEST(BitmapReader, TwoReadersOfOneBufferAgreeAndLeaveItUntouched)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.orientation = 0x05;
-    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{0, 2, 2}};
+    fields.units = {UnitFields{1, 3, 2}, UnitFields{0, 2, 2}};
     fields.pictureArea = support::PictureBytes(31, 21, {"#..#", ".##", "", "#"}, 7);
-    fields.pins = {PinSpec{1, 0x03, "1", "A", 0, 1}, PinSpec{2, 0x10, "2", "B", 1, 2}};
+    fields.pins = {PinFields{1, 0x03, "1", "A", 0, 1}, PinFields{2, 0x10, "2", "B", 1, 2}};
     const Bytes file = support::BitmapRecord(fields);
     const Bytes before = file;
 
@@ -211,9 +211,9 @@ TEST(BitmapReader, TwoReadersOfOneBufferAgreeAndLeaveItUntouched)
 
 TEST(BitmapReader, RecordCutShortAnywhereIsReportedNotReadPast)
 {
-    BitmapSpec fields;
-    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}, UnitSpec{1, 3, 2}};
-    fields.pins = {PinSpec{}, PinSpec{}};
+    BitmapFields fields;
+    fields.units = {UnitFields{1, 3, 2}, UnitFields{1, 3, 2}, UnitFields{1, 3, 2}};
+    fields.pins = {PinFields{}, PinFields{}};
     fields.pictureArea = support::PictureBytes(31, 21, {"#"});
     const Bytes record = support::BitmapRecord(fields);
     // Cut inside the fixed part, the descriptors, the pins and the picture area.

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 using namespace bitmaptest;
-using support::BitmapSpec;
-using support::PinSpec;
-using support::UnitSpec;
+using support::BitmapFields;
+using support::PinFields;
+using support::UnitFields;
 
 namespace {
 
@@ -21,7 +21,7 @@ class SymbolExtent : public ::testing::TestWithParam<ExtentCase> {};
 TEST_P(SymbolExtent, FollowsTheOriginTable)
 {
     const ExtentCase& c = GetParam();
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.orientation = c.orientation;
     const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
     core::Rect extent;
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SymbolGeometry, AnchorNearThePageCornerGivesNegativeOrigin)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.posX = 5;
     fields.posY = 0;
     fields.orientation = 0x02;
@@ -88,10 +88,10 @@ class PinLine : public ::testing::TestWithParam<PinLineCase> {};
 TEST_P(PinLine, RunsOutwardFromTheBaseAndOmitsItsEnd)
 {
     const PinLineCase& c = GetParam();
-    BitmapSpec fields = EmptyBody();
+    BitmapFields fields = EmptyBody();
     fields.orientation = c.orientation;
     fields.pinStyle = c.pinStyle;
-    fields.pins = {PinSpec{1, 0, "1", "A", c.side, c.position}};
+    fields.pins = {PinFields{1, 0, "1", "A", c.side, c.position}};
     EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(fields))->Image()), Line(c.base, c.lastPixel));
 }
 
@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 records::SymbolImage PinImage(std::uint8_t flags, std::uint8_t orientation = 0)
 {
-    BitmapSpec fields = EmptyBody();
+    BitmapFields fields = EmptyBody();
     fields.orientation = orientation;
-    fields.pins = {PinSpec{1, flags, "1", "A", 0, 1}};
+    fields.pins = {PinFields{1, flags, "1", "A", 0, 1}};
     return ReadBitmap(support::BitmapRecord(fields))->Image();
 }
 
@@ -189,9 +189,9 @@ TEST(PinMarks, HiddenPinsLeaveNoMark)
 
 TEST(PinMarks, PinsOfEveryUnitAreDrawn)
 {
-    BitmapSpec fields = EmptyBody();
-    fields.units = {UnitSpec{1, 3, 2}, UnitSpec{0, 3, 2}};
-    fields.pins = {PinSpec{1, 0, "1", "", 0, 1}, PinSpec{2, 0, "2", "", 2, 1}};
+    BitmapFields fields = EmptyBody();
+    fields.units = {UnitFields{1, 3, 2}, UnitFields{0, 3, 2}};
+    fields.pins = {PinFields{1, 0, "1", "", 0, 1}, PinFields{2, 0, "2", "", 2, 1}};
     PixelSet expected = Line({40, 50}, {30, 50});
     expected.merge(Line({70, 50}, {80, 50}));
     EXPECT_EQ(InkPixels(ReadBitmap(support::BitmapRecord(fields))->Image()), expected);
@@ -199,8 +199,8 @@ TEST(PinMarks, PinsOfEveryUnitAreDrawn)
 
 TEST(UnitOutline, UnitWithoutPictureShowsItsTurnedBox)
 {
-    BitmapSpec fields;
-    fields.units = {UnitSpec{0, 3, 2}};
+    BitmapFields fields;
+    fields.units = {UnitFields{0, 3, 2}};
     fields.orientation = 0x01;
     // A 21 x 31 outline from (40, 40): columns 40 and 60, rows 40 and 70.
     PixelSet expected = Line({40, 40}, {60, 40});

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 using namespace bitmaptest;
-using support::BitmapSpec;
+using support::BitmapFields;
 
 namespace {
 
@@ -30,7 +30,7 @@ class PicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition)
 {
     const PlacementCase& p = GetParam();
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.orientation = p.orientation;
     fields.pictureArea = support::PictureBytes(31, 21, PictureRows());
     fields.designation = fields.value = "";
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(EveryAngleAndFlip, PicturePlacement,
 TEST(SymbolPicture, PaddingBitsBehindTheLastPixelAreNotDrawn)
 {
     // An 11-pixel wide body stores 16 bits per row; bits 11 to 15 are set but never drawn.
-    BitmapSpec fields;
-    fields.units = {support::UnitSpec{1, 1, 1}};
+    BitmapFields fields;
+    fields.units = {support::UnitFields{1, 1, 1}};
     support::Bytes picture = support::PictureBytes(11, 11, {});
     for (std::size_t row = 0; row < 11; ++row)
         picture[1 + 2 * row + 1] = 0x1F;
@@ -89,7 +89,7 @@ TEST(SymbolPicture, PaddingBitsBehindTheLastPixelAreNotDrawn)
 
 TEST(SymbolPicture, ImageInColoursShowsInkOnPaper)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.pictureArea = support::PictureBytes(31, 21, PictureRows());
     const QImage image = ReadBitmap(support::BitmapRecord(fields))->Image().ToQImage();
     EXPECT_EQ(tk::FromQRgb(image.pixel(40 + 5, 40 + 2)), records::kBitmapInk);

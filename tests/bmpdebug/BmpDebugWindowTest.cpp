@@ -12,7 +12,7 @@
 
 namespace {
 
-using records::TfrmBmpDebug;
+using inspector::TfrmBmpDebug;
 using viewertest::BodyWithInkAt;
 using viewertest::ReadSymbol;
 using viewertest::TempWorkDir;
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(InspectorWindow, InspectShowsTheSymbolWithValueAndPackagePaired)
 {
-    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    support::BitmapFields fields = BodyWithInkAt(0, 0);
     fields.designation = "U5";
     fields.value = "7400";
     fields.package = "DIP14";
@@ -127,10 +127,10 @@ TEST_F(InspectorWindow, TableIsWrittenAtTheEndNamedAfterTheMainCaption)
 
 TEST_F(InspectorWindow, ExportWritesTheLibraryTextAndAsksBeforeOverwriting)
 {
-    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    support::BitmapFields fields = BodyWithInkAt(0, 0);
     const auto symbol = ReadSymbol(fields);
     const QString target = mDir.Path(QStringLiteral("part.lib"));
-    const std::string libraryText = records::inspector::LibraryText(*symbol);
+    const std::string libraryText = inspector::LibraryText(*symbol);
     TfrmBmpDebug window(&mMainForm);
     window.LoadSymbol(*symbol);
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace records::inspector;
+using namespace inspector;
 using viewertest::BodyWithInkAt;
 using viewertest::ReadSymbol;
 
@@ -31,14 +31,14 @@ TEST(InspectorText, HeadingLineQuotesTheTwoHeadingsWithABlank)
 
 struct LineCase {
     const char* what;
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     std::string ending;
     std::string expected;
 };
 
-support::BitmapSpec With(std::function<void(support::BitmapSpec&)> change)
+support::BitmapFields With(std::function<void(support::BitmapFields&)> change)
 {
-    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    support::BitmapFields fields = BodyWithInkAt(0, 0);
     change(fields);
     return fields;
 }
@@ -57,7 +57,7 @@ TEST(InspectorText, SymbolLinesPairValueWithPackageAndQuoteWhatNeedsIt)
         {"second unit of two carries its letter",
          With([](auto& s) {
              s.designation = "U3";
-             s.units = {support::UnitSpec{}, support::UnitSpec{}};
+             s.units = {support::UnitFields{}, support::UnitFields{}};
              s.currentUnit = 2;
          }),
          "OK", "U3:B,PKG,VAL,0,,,0,31,21,OK"},
@@ -81,10 +81,10 @@ TEST(InspectorText, TableFileNameReplacesOrAddsTheExtension)
 
 TEST(InspectorText, LibraryTextOfAnUnturnedBodyMarksItsInkPixel)
 {
-    support::BitmapSpec fields = BodyWithInkAt(4, 2);
+    support::BitmapFields fields = BodyWithInkAt(4, 2);
     fields.designation = "U7";
     fields.value = "74HC00";
-    fields.pins = {support::PinSpec{1, 0x00, "1", "CLK", 0, 1}};
+    fields.pins = {support::PinFields{1, 0x00, "1", "CLK", 0, 1}};
     const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(fields)));
 
     const std::vector<std::string> head = {"'U7'", "'74HC00'", "3 2 1", "PARTS", "1 3 2",
@@ -98,7 +98,7 @@ TEST(InspectorText, LibraryTextOfAnUnturnedBodyMarksItsInkPixel)
 
 TEST(InspectorText, LibraryTextOfAQuarterTurnUsesTheDisplayedOrientation)
 {
-    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    support::BitmapFields fields = BodyWithInkAt(0, 0);
     fields.orientation = 0x01;
     const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(fields)));
 
@@ -115,9 +115,9 @@ TEST(InspectorText, LibraryTextOfAQuarterTurnUsesTheDisplayedOrientation)
 
 TEST(InspectorText, LibraryTextListsThePinsOfEveryUnit)
 {
-    support::BitmapSpec fields = BodyWithInkAt(0, 0);
-    fields.units = {support::UnitSpec{}, support::UnitSpec{}};
-    fields.pins = {support::PinSpec{1, 0x10, "1", "A", 0, 1}, support::PinSpec{2, 0x50, "14", "VCC", 3, 2}};
+    support::BitmapFields fields = BodyWithInkAt(0, 0);
+    fields.units = {support::UnitFields{}, support::UnitFields{}};
+    fields.pins = {support::PinFields{1, 0x10, "1", "A", 0, 1}, support::PinFields{2, 0x50, "14", "VCC", 3, 2}};
     const std::vector<std::string> lines = SplitCrLfLines(LibraryText(*ReadSymbol(fields)));
 
     ASSERT_GE(lines.size(), 8u);

@@ -126,7 +126,7 @@ TEST_F(LoaderTest, EveryTypeInFileOrderAndIntoItsSplitFile)
     const Bytes box = support::DocBoxRecord(500, 500, 700, 600, "Title\r\nRev A\r\n");
     const Bytes dot = support::Mod0x60Record(400, 400, 3);
     const Bytes line2 = support::LineRecord(300, 20, 300, 200, 3);
-    support::BitmapSpec symbol;
+    support::BitmapFields symbol;
     symbol.units = {{1, 3, 2}, {1, 3, 2}, {0, 2, 2}};
     symbol.pins = {{1, 0x01, "1", "A", 0, 1}, {2, 0x12, "2", "Y", 2, 1}};
     const Bytes bitmap = support::BitmapRecord(symbol);
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Records, SplitReadersCutShort, ::testing::ValuesIn(kCut
 // of symbol image.
 Bytes LargestEmptySymbol()
 {
-    support::BitmapSpec symbol;
+    support::BitmapFields symbol;
     symbol.units = {{0, 255, 255}};
     symbol.bytesPerRow = 0;
     symbol.rows = 0;

@@ -48,7 +48,7 @@ TEST(RecordBuilder, DocBoxCountsItsTextBlocks)
 
 TEST(RecordBuilder, BitmapLengthFollowsItsCounts)
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.units = {{1, 3, 2}, {1, 3, 2}, {0, 1, 1}};
     fields.pins = {{1, 0, "1", "A", 0, 1}, {2, 0x12, "2", "Y", 2, 1}};
     fields.bytesPerRow = 2;
@@ -73,7 +73,7 @@ TEST(RecordBuilder, BitmapLengthFollowsItsCounts)
 
 TEST(RecordBuilder, BitmapFixedPartByOffset)
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.designation = "U12";
     fields.value = "74HC00";
     fields.package = "DIP14-LONGNAME";
@@ -105,7 +105,7 @@ TEST(RecordBuilder, PictureRowsAreMostSignificantBitFirst)
 
 TEST(RecordBuilder, LargerAreaDeclaresItsOwnBlocks)
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.units = {{1, 1, 1}, {2, 1, 1}};
     fields.pictureArea = support::PictureArea({support::PictureBytes(11, 11, {}), support::PictureBytes(11, 11, {"#"})});
     const Bytes record = support::BitmapRecord(fields);

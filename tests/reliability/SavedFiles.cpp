@@ -34,7 +34,7 @@ QString ParentOf(const QString& path) { return QFileInfo(path).path(); }
 // grows past the old content of a file that is kept.
 support::Bytes EveryKindDrawing()
 {
-    support::BitmapSpec symbol;
+    support::BitmapFields symbol;
     symbol.pins = {{1, 0, "1", "IN", 0, 1}};
     return support::Concat({support::HeaderRecord(1), support::LineRecord(1, 2, 30, 2, 1), support::JunctionRecord(4, 4),
                             support::AnnotateRecord(5, 40, 0, "text"), support::DocBoxRecord(0, 0, 50, 20, "box\r"),
@@ -43,7 +43,7 @@ support::Bytes EveryKindDrawing()
 
 std::unique_ptr<records::Bitmap> InspectedSymbol()
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.designation = "U3";
     fields.pictureArea = support::PictureBytes(31, 21, {"###"});
     const support::Bytes bytes = support::BitmapRecord(fields);
@@ -109,7 +109,7 @@ public:
         {
             QWidget mainForm;
             mainForm.setWindowTitle(tk::ChangeFileExt(tk::ExtractFileName(target), QStringLiteral(".s01")));
-            records::TfrmBmpDebug inspector(&mainForm);
+            inspector::TfrmBmpDebug inspector(&mainForm);
             inspector.LoadSymbol(*mSymbol);
             inspector.btnOk->click();
         }
@@ -136,7 +136,7 @@ public:
 
 private:
     std::unique_ptr<records::Bitmap> mSymbol;
-    records::TfrmBmpDebug mInspector{nullptr};
+    inspector::TfrmBmpDebug mInspector{nullptr};
 };
 
 // recorddump's listing, written beside the drawing it opens.

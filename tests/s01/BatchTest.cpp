@@ -11,11 +11,11 @@ namespace {
 
 Bytes Resistor(const std::string& reference)
 {
-    support::BitmapSpec part;
+    support::BitmapFields part;
     part.designation = reference;
     part.value = "10k";
     part.package = "0805";
-    part.units = {support::UnitSpec{1, 2, 2}};
+    part.units = {support::UnitFields{1, 2, 2}};
     part.pictureArea = support::PictureBytes(21, 21, {"#"});
     return support::BitmapRecord(part);
 }

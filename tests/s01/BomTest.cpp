@@ -14,11 +14,11 @@ namespace {
 Bytes Part(const std::string& reference, const std::string& value, const std::string& package,
            std::uint8_t unit = 1, std::uint8_t unitCount = 1)
 {
-    support::BitmapSpec part;
+    support::BitmapFields part;
     part.designation = reference;
     part.value = value;
     part.package = package;
-    part.units.assign(unitCount, support::UnitSpec{1, 2, 2});
+    part.units.assign(unitCount, support::UnitFields{1, 2, 2});
     part.currentUnit = unit;
     part.pictureArea = support::PictureBytes(21, 21, {"#"});
     return support::BitmapRecord(part);

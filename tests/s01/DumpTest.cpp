@@ -21,11 +21,11 @@ constexpr QPoint kLineEnd(200, 30);
 // A header, a red line (kind 1), a junction and two symbols, one with a designation of two words.
 Bytes DumpDrawing()
 {
-    support::BitmapSpec first;
+    support::BitmapFields first;
     first.designation = "U 1";
     first.desigX = 140;
     first.desigY = 90;
-    support::BitmapSpec second;
+    support::BitmapFields second;
     second.designation = "R\xE9" "2";
     second.posX = 400;
     return Concat({support::HeaderRecord(0),

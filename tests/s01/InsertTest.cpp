@@ -94,7 +94,7 @@ TEST_F(Insert, AFileThatIsNoPictureIsNamedAndNothingIsWritten)
 
 TEST_F(Insert, ADrawingWhoseLastRecordIsCutShortGetsNoSymbols)
 {
-    const Bytes symbol = support::BitmapRecord(support::BitmapSpec{});
+    const Bytes symbol = support::BitmapRecord(support::BitmapFields{});
     const Bytes cutShort = Concat({support::HeaderRecord(0), Bytes(symbol.begin(), symbol.begin() + 80)});
     const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"), cutShort);
     const QString picture = SavePicture(QStringLiteral("p.bmp"), Picture(11, 11));

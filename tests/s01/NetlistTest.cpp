@@ -13,11 +13,11 @@ namespace {
 // the pin's tip (10 pixels left of the body with short pins) lies at `tip`.
 Bytes Probe(const std::string& reference, QPoint tip)
 {
-    support::BitmapSpec part;
+    support::BitmapFields part;
     part.designation = reference;
-    part.units = {support::UnitSpec{1, 2, 2}};
+    part.units = {support::UnitFields{1, 2, 2}};
     part.pictureArea = support::PictureBytes(21, 21, {"#"});
-    part.pins = {support::PinSpec{1, 0, "1", "", 0, 1}};
+    part.pins = {support::PinFields{1, 0, "1", "", 0, 1}};
     part.posX = static_cast<std::uint16_t>(tip.x() + 10);
     part.posY = static_cast<std::uint16_t>(tip.y() - 10);
     return support::BitmapRecord(part);
@@ -46,13 +46,13 @@ Bytes Crossing()
 // Two units of U1, each with its own pin: pin 1 on unit A, pin 7 on unit B, both on the left.
 Bytes TwoUnits(QPoint tipA, QPoint tipB)
 {
-    support::BitmapSpec part;
+    support::BitmapFields part;
     part.designation = "U1";
     part.value = "74HC00";
     part.package = "SOIC14";
-    part.units.assign(2, support::UnitSpec{1, 2, 2});
+    part.units.assign(2, support::UnitFields{1, 2, 2});
     part.pictureArea = support::PictureBytes(21, 21, {"#"});
-    part.pins = {support::PinSpec{1, 0, "1", "", 0, 1}, support::PinSpec{2, 0, "7", "", 0, 1}};
+    part.pins = {support::PinFields{1, 0, "1", "", 0, 1}, support::PinFields{2, 0, "7", "", 0, 1}};
     Bytes both;
     for (const auto& [unit, tip] : {std::pair<std::uint8_t, QPoint>{1, tipA}, {2, tipB}}) {
         part.currentUnit = unit;

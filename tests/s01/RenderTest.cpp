@@ -29,7 +29,7 @@ const QByteArray kRedLineSettings = "[Lines]\r\nType 1=0x000000ff,0,3\r\n";
 // A drawing with a record of every kind on an A4 page (header page code 0).
 Bytes EveryKind()
 {
-    support::BitmapSpec symbol;
+    support::BitmapFields symbol;
     symbol.posX = 600;
     symbol.posY = 200;
     symbol.desigX = 640;
@@ -37,7 +37,7 @@ Bytes EveryKind()
     symbol.valueX = 640;
     symbol.valueY = 260;
     symbol.pictureArea = support::PictureBytes(31, 21, {"###############################", "#", "#", "#"});
-    symbol.pins = {support::PinSpec{1, 0x10, "1", "OUT", 2, 1}};
+    symbol.pins = {support::PinFields{1, 0x10, "1", "OUT", 2, 1}};
     return Concat({support::HeaderRecord(0), support::LineRecord(200, 400, 500, 400, 1),
                    support::LineRecord(200, 450, 200, 600, 2), support::JunctionRecord(200, 450),
                    support::AnnotateRecord(220, 500, 2, "R\xE9sistance 10k"),

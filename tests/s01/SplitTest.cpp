@@ -25,8 +25,8 @@ TEST_F(Split, EveryRecordGoesToTheFileOfItsTypeByteForByte)
     const Bytes junction = support::JunctionRecord(300, 20);
     const Bytes annotate = support::AnnotateRecord(40, 50, 2, "R\xE9sistance");
     const Bytes docBox = support::DocBoxRecord(600, 500, 1000, 700, "Title\r\nSheet 1\r\n");
-    support::BitmapSpec syntax;
-    syntax.pins = {support::PinSpec{1, 0x10, "1", "OUT", 2, 1}};
+    support::BitmapFields syntax;
+    syntax.pins = {support::PinFields{1, 0x10, "1", "OUT", 2, 1}};
     const Bytes symbol = support::BitmapRecord(syntax);
     const Bytes line2 = support::LineRecord(5, 5, 5, 80, 2);
     const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"),

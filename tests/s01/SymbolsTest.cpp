@@ -10,9 +10,9 @@ namespace {
 const QByteArray kHeadingLine = "Name,Value,Package,Strange,\"H Flip\",\"V Flip\",Angle,Rows,Columns,Comments\r\n";
 
 // A one-unit symbol of 3 x 2 grid units (31 x 21 pixels).
-support::BitmapSpec Symbol(const std::string& designation, std::uint8_t orientation)
+support::BitmapFields Symbol(const std::string& designation, std::uint8_t orientation)
 {
-    support::BitmapSpec syntax;
+    support::BitmapFields syntax;
     syntax.designation = designation;
     syntax.orientation = orientation;
     syntax.pictureArea = support::PictureBytes(31, 21, {"#"});
@@ -81,12 +81,12 @@ class ExportSymbol : public S01Test {};
 TEST_F(ExportSymbol, WritesTheInspectorsLibraryTextOfTheNthSymbolReplacingTheFile)
 {
     // A one-unit body of 1 x 1 grid units (11 x 11 pixels) with ink in two corners and one pin.
-    support::BitmapSpec syntax;
+    support::BitmapFields syntax;
     syntax.designation = "U2";
     syntax.value = "74HC04";
-    syntax.units = {support::UnitSpec{1, 1, 1}};
+    syntax.units = {support::UnitFields{1, 1, 1}};
     syntax.pictureArea = support::PictureBytes(11, 11, {"#", "", "", "", "", "", "", "", "", "", "..........#"});
-    syntax.pins = {support::PinSpec{1, 0x00, "1", "A", 0, 1}};
+    syntax.pins = {support::PinFields{1, 0x00, "1", "A", 0, 1}};
     const QString drawing = SaveDrawing(QStringLiteral("sheet.s01"),
                                         Concat({support::HeaderRecord(0), support::BitmapRecord(Symbol("U1", 0)),
                                                 support::BitmapRecord(syntax)}));

@@ -7,7 +7,7 @@ namespace fixtures {
 support::Bytes Symbol(const std::string& designation, std::uint16_t x, std::uint16_t y, const std::string& value,
                       const std::string& package)
 {
-    support::BitmapSpec fields;
+    support::BitmapFields fields;
     fields.designation = designation;
     fields.value = value;
     fields.package = package;

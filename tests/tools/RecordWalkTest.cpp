@@ -8,7 +8,7 @@
 
 using namespace recorddump;
 using support::BitmapRecord;
-using support::BitmapSpec;
+using support::BitmapFields;
 using support::Bytes;
 using support::Concat;
 
@@ -23,9 +23,9 @@ QByteArray Csv(const Bytes& drawing) { return CsvBytes(Walk(drawing)); }
 
 // A one-unit symbol 3 x 2 grid units: 64-byte head, one unit block, 96 bytes of picture area
 // (4 bytes per row x 21 rows), so 176 bytes in all.
-BitmapSpec Symbol(const std::string& designation)
+BitmapFields Symbol(const std::string& designation)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.designation = designation;
     fields.posX = 120;
     fields.posY = 340;
@@ -74,7 +74,7 @@ TEST(RecordWalk, BitmapHeadFieldsAreListedFieldByField)
 
 TEST(RecordWalk, EmptyTextsAreListedAsUndefAndNotDrawn)
 {
-    BitmapSpec fields;
+    BitmapFields fields;
     fields.designation = fields.value = fields.package = "";
     const Listing listing = Walk(BitmapRecord(fields));
     ASSERT_EQ(listing.csvLines.size(), 2u);
@@ -85,7 +85,7 @@ TEST(RecordWalk, EmptyTextsAreListedAsUndefAndNotDrawn)
 
 TEST(RecordWalk, BitmapTextsAreDrawnAtTheirAnchors)
 {
-    BitmapSpec fields = Symbol("U1");
+    BitmapFields fields = Symbol("U1");
     fields.value = "";
     const std::vector<SymbolTextFigure> texts = FiguresOf<SymbolTextFigure>(Walk(BitmapRecord(fields)));
     ASSERT_EQ(texts.size(), 1u); // the empty value is not drawn
@@ -195,8 +195,8 @@ TEST(RecordWalk, BlocksInsideABitmapRecordAreTakenForRecords)
     // unit number 0x20 makes its block look like a junction.
     const Bytes inner = BitmapRecord(Symbol("IN"));
     const Bytes innerHead(inner.begin(), inner.begin() + 64);
-    BitmapSpec fields = Symbol("U1");
-    support::PinSpec pin;
+    BitmapFields fields = Symbol("U1");
+    support::PinFields pin;
     pin.unit = 0x20;
     fields.pins = {pin};
     fields.bytesPerRow = 16;

@@ -30,11 +30,11 @@ constexpr int kWheelNotch = 120;
 
 // A symbol with a 31 x 31 body whose top-left corner stands at (x, y): its rectangle runs from
 // (x, y) to (x + 31, y + 31), edges included.
-support::BitmapSpec Symbol(const std::string& designation, std::uint16_t x, std::uint16_t y,
+support::BitmapFields Symbol(const std::string& designation, std::uint16_t x, std::uint16_t y,
                            const std::string& value = "VAL", const std::string& package = "PKG")
 {
-    support::BitmapSpec fields;
-    fields.units = {support::UnitSpec{1, 3, 3}};
+    support::BitmapFields fields;
+    fields.units = {support::UnitFields{1, 3, 3}};
     fields.pictureArea = support::PictureBytes(31, 31, {"#"});
     fields.designation = designation;
     fields.value = value;

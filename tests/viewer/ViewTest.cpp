@@ -26,10 +26,10 @@ using viewertest::WhenShown;
 constexpr std::int8_t kA3Code = 1; // page index 2
 constexpr std::int8_t kA4Code = 0; // page index 1
 
-support::BitmapSpec SymbolAt(const std::string& designation, std::uint16_t x, std::uint16_t y,
+support::BitmapFields SymbolAt(const std::string& designation, std::uint16_t x, std::uint16_t y,
                              std::uint8_t orientation = 0)
 {
-    support::BitmapSpec fields = BodyWithInkAt(0, 0);
+    support::BitmapFields fields = BodyWithInkAt(0, 0);
     fields.designation = designation;
     fields.posX = x;
     fields.posY = y;
@@ -97,7 +97,7 @@ TEST_F(View, OverlappingSymbolsShowTheOneFirstInTheFile)
 
 TEST_F(View, PanelsPairValueWithPackageAndEmptyWhenTheMouseLeaves)
 {
-    support::BitmapSpec fields = SymbolAt("U9", 200, 200, 0x03); // three quarter turns
+    support::BitmapFields fields = SymbolAt("U9", 200, 200, 0x03); // three quarter turns
     fields.value = "7400";
     fields.package = "DIP14";
     Start({Drawing(QStringLiteral("one.s01"), Concat({HeaderRecord(kA4Code), BitmapRecord(fields)}))});
