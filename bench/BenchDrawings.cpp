@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kA0PageIndex = 5;
 
-class SilentSink final : public core::MessageSink {
+class SilentSink final : public tk::MessageSink {
 public:
     void Message(const QString&) override {}
 };
@@ -40,10 +40,10 @@ QString DrawingFile(const QString& name, const DrawingRecipe& recipe)
 
 QString DrawingFile(const QString& name) { return DrawingFile(name, RecipeNamed(name).value()); }
 
-void LoadInto(core::ObjectList& objects, const QString& path)
+void LoadInto(records::PageState& page, core::ObjectList& objects, const QString& path)
 {
     SilentSink sink;
-    core::LoadDrawingFile(path, records::StandardReaders(), sink, objects);
+    core::LoadDrawingFile(path, records::StandardReaders(page), sink, objects);
 }
 
 QSize A0Page() { return records::GetPageSize(kA0PageIndex).value(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "LargeDrawing.h"
 #include "core/ObjectList.h"
+#include "records/Header.h"
 #include <QSize>
 #include <QString>
 
@@ -12,8 +13,9 @@ QString DrawingFile(const QString& name);
 // A drawing file of `recipe` named `name`, generated once like the named ones.
 QString DrawingFile(const QString& name, const DrawingRecipe& recipe);
 
-// Loads the drawing at `path` as the viewer does, its messages dropped.
-void LoadInto(core::ObjectList& objects, const QString& path);
+// Loads the drawing at `path` as the viewer does, its messages dropped; its headers keep
+// `page`, which must outlive `objects`' contents.
+void LoadInto(records::PageState& page, core::ObjectList& objects, const QString& path);
 
 // The A0 page of the generated drawings.
 QSize A0Page();

@@ -52,8 +52,9 @@ void BM_Load(benchmark::State& state, const QString& name)
 {
     const QString path = bench::DrawingFile(name);
     for (auto _ : state) {
+        records::PageState pageState;
         core::ObjectList objects;
-        bench::LoadInto(objects, path);
+        bench::LoadInto(pageState, objects, path);
         benchmark::DoNotOptimize(objects.Count());
         state.PauseTiming(); // freeing the objects is not part of the load
         objects.ClearObjects();
@@ -66,8 +67,9 @@ void BM_LoadType(benchmark::State& state, const TypeDrawing& drawing)
     const QString path = bench::DrawingFile(QString::fromLatin1(drawing.name), drawing.recipe);
     std::size_t records = 0;
     for (auto _ : state) {
+        records::PageState pageState;
         core::ObjectList objects;
-        bench::LoadInto(objects, path);
+        bench::LoadInto(pageState, objects, path);
         records = objects.Count();
         state.PauseTiming();
         objects.ClearObjects();
@@ -80,8 +82,9 @@ void BM_LoadType(benchmark::State& state, const TypeDrawing& drawing)
 void BM_DrawType(benchmark::State& state, const TypeDrawing& drawing)
 {
     const DefaultSettings settings;
+    records::PageState pageState;
     core::ObjectList objects;
-    bench::LoadInto(objects, bench::DrawingFile(QString::fromLatin1(drawing.name), drawing.recipe));
+    bench::LoadInto(pageState, objects, bench::DrawingFile(QString::fromLatin1(drawing.name), drawing.recipe));
     const QSize page = bench::A0Page();
     tk::Canvas canvas(page.width(), page.height());
     for (auto _ : state) {
@@ -126,8 +129,9 @@ void BM_FillCanvas(benchmark::State& state)
 void BM_DrawAll(benchmark::State& state, const QString& name)
 {
     const DefaultSettings settings;
+    records::PageState pageState;
     core::ObjectList objects;
-    bench::LoadInto(objects, bench::DrawingFile(name));
+    bench::LoadInto(pageState, objects, bench::DrawingFile(name));
     const QSize page = bench::A0Page();
     tk::Canvas canvas(page.width(), page.height());
     for (auto _ : state) {
@@ -140,8 +144,9 @@ void BM_DrawAll(benchmark::State& state, const QString& name)
 void BM_PaintAndPng(benchmark::State& state, const QString& name)
 {
     const DefaultSettings settings;
+    records::PageState pageState;
     core::ObjectList objects;
-    bench::LoadInto(objects, bench::DrawingFile(name));
+    bench::LoadInto(pageState, objects, bench::DrawingFile(name));
     for (auto _ : state) {
         const tk::Canvas canvas = schematic::RenderToCanvas(objects, bench::A0Page());
         QBuffer png;

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kOffsetDigits = 16; // a 64-bit pointer's width in hexadecimal digits
 constexpr int kTypeDigits = 2;
-
-QString TypeText(std::uint8_t type)
-{
-    return QStringLiteral("%1").arg(static_cast<uint>(type), kTypeDigits, 16, QLatin1Char('0')).toUpper();
-}
-
 // The export directory: the path with its extension removed, created when missing.
 QString MakeExportDir(const QString& path)
 {
@@ -29,7 +23,7 @@ QString MakeExportDir(const QString& path)
 // One walk over the file's bytes, piece by piece.
 class RecordWalk {
 public:
-    RecordWalk(tk::FileWindow& file, const ReaderTable& readers, MessageSink& messages, ObjectList& objects,
+    RecordWalk(tk::FileWindow& file, const ReaderTable& readers, tk::MessageSink& messages, ObjectList& objects,
                SplitFileSet* splitFiles, std::size_t heldBytesLimit, LoadResult& result)
         : mFile(file), mReaders(readers), mMessages(messages), mObjects(objects), mSplitFiles(splitFiles),
           mHeldBytesLeft(heldBytesLimit), mHeldBytesLimit(heldBytesLimit), mResult(result)
@@ -71,7 +65,7 @@ private:
             return SkipUnsupported(cursor);
         const auto handler = mReaders.find(type);
         if (handler == mReaders.end()) {
-            mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(start), TypeText(type)));
+            mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(start), FormatTypeCode(type)));
             return Outcome::Ended;
         }
         std::unique_ptr<NorvexObject> object;
@@ -117,7 +111,7 @@ private:
     {
         mMessages.Message(QStringLiteral("Record at offset %1 (%2), Type %3, is cut short by the end of the file")
                               .arg(start)
-                              .arg(FormatRecordOffset(start), TypeText(type)));
+                              .arg(FormatRecordOffset(start), FormatTypeCode(type)));
     }
 
     void ReportOverLimit(std::size_t start, std::uint8_t type)
@@ -126,13 +120,13 @@ private:
         mMessages.Message(QStringLiteral("Record at offset %1 (%2), Type %3, would take the drawing's symbol images "
                                          "past the limit of %4 MB")
                               .arg(start)
-                              .arg(FormatRecordOffset(start), TypeText(type))
+                              .arg(FormatRecordOffset(start), FormatTypeCode(type))
                               .arg(static_cast<qulonglong>(mHeldBytesLimit / kMegabyte)));
     }
 
     tk::FileWindow& mFile;
     const ReaderTable& mReaders;
-    MessageSink& mMessages;
+    tk::MessageSink& mMessages;
     ObjectList& mObjects;
     SplitFileSet* mSplitFiles;
     std::size_t mHeldBytesLeft;
@@ -148,7 +142,12 @@ QString FormatRecordOffset(std::size_t offset)
            QStringLiteral("%1").arg(static_cast<qulonglong>(offset), kOffsetDigits, 16, QLatin1Char('0')).toUpper();
 }
 
-LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, MessageSink& messages,
+QString FormatTypeCode(std::uint8_t type)
+{
+    return QStringLiteral("%1").arg(static_cast<uint>(type), kTypeDigits, 16, QLatin1Char('0')).toUpper();
+}
+
+LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, tk::MessageSink& messages,
                            ObjectList& objects, const LoadOptions& options)
 {
     LoadResult result;

@@ -1,5 +1,5 @@
 #pragma once
-#include "MessageSink.h"
+#include "toolkit/MessageSink.h"
 #include "ObjectList.h"
 #include "ReaderTable.h"
 #include <QString>
@@ -39,11 +39,13 @@ struct LoadResult {
 // unknown type and a message naming offset and type for a record cut short by the end of
 // the file or one whose object would take the drawing past options.heldBytesLimit. A file that cannot be read and split files that cannot be made throw tk::FileError;
 // the objects read by then stay in the list.
-LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, MessageSink& messages,
+LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, tk::MessageSink& messages,
                            ObjectList& objects, const LoadOptions& options = {});
 
 // "0x" and the offset in 16 upper-case hexadecimal digits: where a record starts, in the
 // pointer-like form of the unknown-type message.
 QString FormatRecordOffset(std::size_t offset);
+// A record's type code as the messages show it: two upper-case hexadecimal digits ("7F").
+QString FormatTypeCode(std::uint8_t type);
 
 } // namespace core

@@ -4,6 +4,7 @@
 #include "SmallCanvas.h"
 #include "core/Bytes.h"
 #include "core/Loader.h"
+#include "records/Header.h"
 #include "records/Readers.h"
 #include "toolkit/FileIO.h"
 
@@ -12,7 +13,7 @@ namespace fuzz {
 namespace {
 
 // Keeps nothing: the messages of a load are no result of the fuzz target.
-class DiscardingSink final : public core::MessageSink {
+class DiscardingSink final : public tk::MessageSink {
 public:
     void Message(const QString&) override {}
 };
@@ -22,7 +23,8 @@ public:
 void LoadDrawing(Input input)
 {
     const PlainSettingsInstalled settings;
-    const core::ReaderTable readers = records::StandardReaders();
+    records::PageState page;
+    const core::ReaderTable readers = records::StandardReaders(page);
     DiscardingSink messages;
     core::ObjectList objects;
     const QString path = WriteScratchFile(QStringLiteral("drawing.s01"), input);

@@ -19,9 +19,6 @@ constexpr int kRightLabelInset = 15;  // letters along the right edge, from the 
 constexpr char kFirstZoneLetter = 'A';
 constexpr std::size_t kPageCodeOffset = 1; // the signed page code behind the type byte
 
-QSize gPageSize;
-std::function<void(QSize)> gReplacePreview;
-
 core::Rect RectOf(QSize size) { return core::Rect{0, 0, size.width(), size.height()}; }
 
 void Line(tk::Canvas& canvas, int x1, int y1, int x2, int y2)
@@ -44,9 +41,19 @@ const QStringList& PageNames()
     return names;
 }
 
-QSize PageSize() { return gPageSize; }
+core::Rect PageState::Rect() const { return RectOf(size); }
 
-core::Rect PageRect() { return RectOf(gPageSize); }
+QSize PageState::SetPageByName(const QString& name)
+{
+    const QStringList& names = PageNames();
+    for (qsizetype position = 0; position < names.size(); ++position) {
+        if (names[position].compare(name, Qt::CaseInsensitive) == 0) {
+            size = PageSizes[static_cast<std::size_t>(position)];
+            break;
+        }
+    }
+    return size;
+}
 
 std::optional<QSize> GetPageSize(int index)
 {
@@ -55,28 +62,14 @@ std::optional<QSize> GetPageSize(int index)
     return PageSizes[static_cast<std::size_t>(index)];
 }
 
-QSize SetPageByName(const QString& name)
+Header::Header(core::ByteCursor& cursor, PageState* page) : mBytes(TakeFixed<kRecordSize>(cursor)), mPage(page)
 {
-    const QStringList& names = PageNames();
-    for (qsizetype position = 0; position < names.size(); ++position) {
-        if (names[position].compare(name, Qt::CaseInsensitive) == 0) {
-            gPageSize = PageSizes[static_cast<std::size_t>(position)];
-            break;
-        }
-    }
-    return gPageSize;
-}
-
-void SetPreviewReplacement(std::function<void(QSize pageSize)> replace) { gReplacePreview = std::move(replace); }
-
-Header::Header(core::ByteCursor& cursor, HeaderMode mode) : mBytes(TakeFixed<kRecordSize>(cursor)), mMode(mode)
-{
-    if (mMode != HeaderMode::Viewer)
+    if (!mPage)
         return;
     if (const auto size = GetPageSize(PageIndex()))
-        gPageSize = *size;
-    if (gReplacePreview)
-        gReplacePreview(gPageSize);
+        mPage->size = *size;
+    if (mPage->replacePreview)
+        mPage->replacePreview(mPage->size);
 }
 
 int Header::PageCode() const { return core::ReadS8(&mBytes[kPageCodeOffset]); }
@@ -92,13 +85,13 @@ std::optional<core::Rect> Header::OwnPageRect() const
 
 core::Rect Header::FrameRect() const
 {
-    return mMode == HeaderMode::Viewer ? PageRect() : OwnPageRect().value_or(core::Rect{});
+    return mPage ? mPage->Rect() : OwnPageRect().value_or(core::Rect{});
 }
 
 bool Header::Extent(core::Rect& rect) const
 {
-    if (mMode == HeaderMode::Viewer) {
-        rect = PageRect();
+    if (mPage) {
+        rect = mPage->Rect();
         return true;
     }
     const auto own = OwnPageRect();
@@ -143,7 +136,7 @@ void Header::Draw(tk::Canvas& canvas)
     }
 
     r = core::Rect{r.left + kStripWidth, r.top + kStripWidth, r.right - kStripWidth, r.bottom - kStripWidth};
-    canvas.brush.colour = BackgroundColour;
+    canvas.brush.colour = mPage ? mPage->background : kWindowColour;
     canvas.brush.style = tk::BrushStyle::Solid;
     canvas.Rectangle(r.left, r.top, r.right, r.bottom);
 }

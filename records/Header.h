@@ -19,38 +19,39 @@ const QStringList& PageNames();
 
 // The main window's own colour, which every header read restores as the page colour.
 constexpr tk::Colour kWindowColour = tk::clWhite;
-// The page colour inside the frame; the View > Background command sets it.
-inline tk::Colour BackgroundColour = tk::clWhite;
 
-// The current page: (0, 0) until a header is read or a page is chosen by name.
-QSize PageSize();
-// The current page rectangle, (0, 0, width, height) of PageSize().
-core::Rect PageRect();
-// PageSizes[index]; nothing for an index outside the table. Changes no state.
+// The page of one viewer, render job or test: its size, the colour inside its frame and the
+// preview every header read replaces. Its owner hands it to StandardReaders and keeps it
+// for as long as the headers read with it.
+struct PageState {
+    QSize size;                          // (0, 0) until a header is read or a page is chosen by name
+    tk::Colour background = kWindowColour; // the View > Background command sets it
+    // Called with the page size in force after each header read; empty when there is no
+    // preview, as in the batch command.
+    std::function<void(QSize pageSize)> replacePreview;
+
+    // (0, 0, width, height) of the current page.
+    core::Rect Rect() const;
+    // Makes the named page (letter case ignored) the current one; an unknown name changes
+    // nothing. Gives the current page size.
+    QSize SetPageByName(const QString& name);
+};
+
+// PageSizes[index]; nothing for an index outside the table.
 std::optional<QSize> GetPageSize(int index);
-// Makes the named page (letter case ignored) the current one; an unknown name changes nothing.
-// Gives the current page size.
-QSize SetPageByName(const QString& name);
-
-// The viewer's preview window, which every header read replaces: called with the page size in
-// force after the read. Empty (the default) when there is no preview, as in the batch command.
-void SetPreviewReplacement(std::function<void(QSize pageSize)> replace);
-
-// How a header is read: the viewer keeps a page state; the symbol inserter keeps none and
-// outlines each header's own page rectangle.
-enum class HeaderMode { Viewer, Standalone };
 
 // The page header (record 0x00): its page code chooses the page size; it draws the page frame.
 class Header : public core::NorvexObject {
 public:
     static constexpr std::size_t kRecordSize = 16;
 
-    // In Viewer mode, sets the page state from the page code (a code outside -1 to 10 keeps
-    // the current page) and replaces the preview.
-    explicit Header(core::ByteCursor& cursor, HeaderMode mode = HeaderMode::Viewer);
+    // With the viewer's page state, sets it from the page code (a code outside -1 to 10 keeps
+    // the current page), replaces the preview and frames that page; without one (the symbol
+    // inserter) it keeps no page state and outlines its own page.
+    Header(core::ByteCursor& cursor, PageState* page);
 
     void Draw(tk::Canvas& canvas) override;
-    // Viewer: PageRect(). Standalone: the rectangle of its own page code (none when outside).
+    // With a page state: its page. Without: the rectangle of its own page code (none when outside).
     bool Extent(core::Rect& rect) const override;
 
     int PageCode() const;
@@ -62,7 +63,7 @@ private:
     core::Rect FrameRect() const;
 
     std::array<std::uint8_t, kRecordSize> mBytes;
-    HeaderMode mMode;
+    PageState* mPage; // borrowed from the viewer; null for the symbol inserter
 };
 
 } // namespace records

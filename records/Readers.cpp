@@ -18,13 +18,6 @@ std::unique_ptr<core::NorvexObject> Read(core::ByteCursor& cursor)
     return std::make_unique<Record>(cursor);
 }
 
-std::unique_ptr<core::NorvexObject> ReadViewerHeader(core::ByteCursor& cursor)
-{
-    auto header = std::make_unique<Header>(cursor, HeaderMode::Viewer);
-    BackgroundColour = kWindowColour;
-    return header;
-}
-
 // Walks past a record of `size` bytes; the split keeps no object of it.
 template <std::size_t size>
 std::unique_ptr<core::NorvexObject> SkipFixed(core::ByteCursor& cursor)
@@ -44,12 +37,17 @@ int HeaderPageIndex(const core::NorvexObject& object) { return static_cast<const
 
 } // namespace
 
-core::ReaderTable StandardReaders()
+core::ReaderTable StandardReaders(PageState& page)
 {
+    const auto readViewerHeader = [&page](core::ByteCursor& cursor) -> std::unique_ptr<core::NorvexObject> {
+        auto header = std::make_unique<Header>(cursor, &page);
+        page.background = kWindowColour;
+        return header;
+    };
     namespace type = core::RecordType;
     const std::vector<SplitFile> everySplitFile(core::kSplitFileOrder.begin(), core::kSplitFileOrder.end());
     return {
-        {type::Header, {ReadViewerHeader, everySplitFile, HeaderPageIndex}},
+        {type::Header, {readViewerHeader, everySplitFile, HeaderPageIndex}},
         {type::LineData, {Read<LineData>, {SplitFile::Line}, {}}},
         {type::Junction, {Read<Junction>, {SplitFile::Junction}, {}}},
         {type::Annotate, {Read<Annotate>, {SplitFile::Annotate}, {}}},
@@ -59,10 +57,10 @@ core::ReaderTable StandardReaders()
     };
 }
 
-core::ReaderTable SplitReaders()
+core::ReaderTable SplitReaders(PageState& page)
 {
     namespace type = core::RecordType;
-    core::ReaderTable readers = StandardReaders();
+    core::ReaderTable readers = StandardReaders(page);
     readers.at(type::LineData).read = SkipFixed<LineData::kRecordSize>;
     readers.at(type::Junction).read = SkipFixed<Junction::kRecordSize>;
     readers.at(type::Annotate).read = SkipFixed<Annotate::kRecordSize>;
@@ -74,7 +72,7 @@ core::ReaderTable SplitReaders()
 
 std::unique_ptr<core::NorvexObject> ReadStandaloneHeader(core::ByteCursor& cursor)
 {
-    return std::make_unique<Header>(cursor, HeaderMode::Standalone);
+    return std::make_unique<Header>(cursor, nullptr);
 }
 
 } // namespace records

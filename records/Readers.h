@@ -4,13 +4,15 @@
 
 namespace records {
 
-// The viewer's reader table: every record type with its split files; a header also sets the
-// page state and restores the window colour as the page colour.
-core::ReaderTable StandardReaders();
+struct PageState;
+
+// The viewer's reader table: every record type with its split files; a header also sets
+// `page` and restores the window colour as its colour. The headers read keep `page`.
+core::ReaderTable StandardReaders(PageState& page);
 
 // The reader table of a split: the standard one, but every record other than the header is
 // only walked past, making no object (and no symbol image), as the split needs none.
-core::ReaderTable SplitReaders();
+core::ReaderTable SplitReaders(PageState& page);
 
 // The symbol inserter's header reader: no page state, no preview.
 std::unique_ptr<core::NorvexObject> ReadStandaloneHeader(core::ByteCursor& cursor);

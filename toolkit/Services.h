@@ -1,6 +1,7 @@
 #pragma once
 #include "Colour.h"
 #include "Font.h"
+#include "MessageSink.h"
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -58,6 +59,12 @@ public:
 
 private:
     DialogService* mPrevious;
+};
+
+// Shows each message in the plain modal message box of the service in use.
+class DialogMessageSink : public MessageSink {
+public:
+    void Message(const QString& text) override { Services().ShowMessage(text); }
 };
 
 // Real dialogs and message boxes on Qt, parented to the active window.

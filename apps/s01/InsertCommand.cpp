@@ -1,6 +1,7 @@
 #include "InsertCommand.h"
 #include "ExitCodes.h"
 #include "apps/symbolinsert/DrawingImage.h"
+#include "toolkit/Services.h"
 
 namespace s01 {
 
@@ -11,7 +12,7 @@ InsertJob InsertJobFrom(const ParsedArguments& arguments)
 
 int RunInsert(const InsertJob& job)
 {
-    core::DialogMessageSink messages;
+    tk::DialogMessageSink messages;
     symbolinsert::DrawingImage drawing;
     // A drawing whose last record is cut short is refused as it opens: the message of the open
     // says where that record starts.

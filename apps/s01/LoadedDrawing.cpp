@@ -3,13 +3,15 @@
 #include "core/Loader.h"
 #include "records/Bitmap.h"
 #include "records/Readers.h"
+#include "toolkit/Services.h"
 
 namespace s01 {
 
-LoadedDrawing::LoadedDrawing(const QString& path)
+LoadedDrawing::LoadedDrawing(const QString& path, std::function<void(QSize pageSize)> replacePreview)
 {
-    core::DialogMessageSink messages;
-    const core::LoadResult result = core::LoadDrawingFile(path, records::StandardReaders(), messages, mObjects);
+    mPage.replacePreview = std::move(replacePreview);
+    tk::DialogMessageSink messages;
+    const core::LoadResult result = core::LoadDrawingFile(path, records::StandardReaders(mPage), messages, mObjects);
     if (!result.found || !result.completed)
         throw JobFailed();
     mPageIndex = result.pageIndex;

@@ -51,30 +51,12 @@ QString CheckedPage(const QString& name)
     return name;
 }
 
-// Every page header read replaces the preview by a new, blank one of half the page size, as
-// long as this lives.
-class PreviewReplacement {
-public:
-    PreviewReplacement()
-    {
-        records::SetPreviewReplacement([this](QSize page) { mPreview.emplace(page.width() / 2, page.height() / 2); });
-    }
-    ~PreviewReplacement() { records::SetPreviewReplacement({}); }
-    PreviewReplacement(const PreviewReplacement&) = delete;
-    PreviewReplacement& operator=(const PreviewReplacement&) = delete;
-
-    std::optional<tk::Canvas>& Preview() { return mPreview; }
-
-private:
-    std::optional<tk::Canvas> mPreview;
-};
-
 // The canvas size the viewer ends up with: the page of the drawing's last header, then the
 // page chosen by name. Empty when neither gives one.
-QSize CanvasSize(const LoadedDrawing& drawing, const std::optional<QString>& page)
+QSize CanvasSize(LoadedDrawing& drawing, const std::optional<QString>& page)
 {
     if (page)
-        return records::SetPageByName(*page);
+        return drawing.Page().SetPageByName(*page);
     if (drawing.PageIndex())
         return records::GetPageSize(*drawing.PageIndex()).value_or(QSize());
     return QSize();
@@ -106,20 +88,20 @@ RenderJob RenderJobFrom(const ParsedArguments& arguments)
 int RunRender(const RenderJob& job)
 {
     const schematic::SettingsWindows settingsWindows(job.settings);
-    PreviewReplacement previewWindow;
-    const LoadedDrawing drawing(job.drawing);
+    // Every page header read replaces the preview by a new, blank one of half the page size.
+    std::optional<tk::Canvas> preview;
+    LoadedDrawing drawing(job.drawing, [&preview](QSize page) { preview.emplace(page.width() / 2, page.height() / 2); });
     const QSize canvasSize = CanvasSize(drawing, job.page);
     if (canvasSize.isEmpty()) {
         tk::Services().ShowMessage(QStringLiteral("'%1' has no page header that gives a page size: choose one with --page").arg(job.drawing));
         return kExitJobFailed;
     }
-    std::optional<tk::Canvas>& preview = previewWindow.Preview();
     if (!job.preview.isEmpty() && !preview) {
         tk::Services().ShowMessage(QStringLiteral("'%1' has no page header, so there is no preview").arg(job.drawing));
         return kExitJobFailed;
     }
     if (job.background)
-        records::BackgroundColour = *job.background;
+        drawing.Page().background = *job.background;
 
     const tk::Canvas canvas = schematic::RenderToCanvas(drawing.Objects(), canvasSize);
     if (job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))

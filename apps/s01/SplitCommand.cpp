@@ -2,8 +2,10 @@
 #include "BatchCommand.h"
 #include "ExitCodes.h"
 #include "core/Loader.h"
+#include "records/Header.h"
 #include "records/Readers.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Services.h"
 
 namespace s01 {
 
@@ -12,7 +14,7 @@ namespace {
 // One drawing split as the viewer splits it; true when the whole file was split.
 bool SplitDrawing(const QString& path, const core::ReaderTable& readers)
 {
-    core::DialogMessageSink messages;
+    tk::DialogMessageSink messages;
     core::ObjectList objects;
     core::LoadOptions options;
     options.exportMode = true;
@@ -31,7 +33,8 @@ SplitJob SplitJobFrom(const ParsedArguments& arguments) { return SplitJob{argume
 
 int RunSplit(const SplitJob& job)
 {
-    const core::ReaderTable readers = records::SplitReaders();
+    records::PageState page;
+    const core::ReaderTable readers = records::SplitReaders(page);
     bool allSplit = true;
     for (const QString& drawing : job.drawings)
         allSplit = SplitDrawing(drawing, readers) && allSplit;

@@ -4,7 +4,6 @@
 #include "RecentFiles.h"
 #include "SchematicWin.h"
 #include "core/Loader.h"
-#include "core/MessageSink.h"
 #include "core/ObjectList.h"
 #include "records/Readers.h"
 #include "toolkit/FileIO.h"
@@ -106,10 +105,10 @@ void TForm1::LoadDrawing(const QString& path)
         CurrentFile = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         setWindowTitle(tk::ExtractFileName(path));
     };
-    core::DialogMessageSink messages;
+    tk::DialogMessageSink messages;
     core::LoadResult result;
     try {
-        result = core::LoadDrawingFile(path, records::StandardReaders(), messages, *mObjectList, options);
+        result = core::LoadDrawingFile(path, records::StandardReaders(mPage), messages, *mObjectList, options);
     } catch (...) {
         // What was read before the failure stays in the list and is drawn.
         CollectBitmaps();

@@ -106,15 +106,15 @@ void TForm1::miViewPageClick(QAction* item)
     const qsizetype mark = caption.indexOf(QLatin1Char('&'));
     if (mark >= 0)
         caption.remove(mark, 1);
-    const QSize size = records::SetPageByName(caption);
+    const QSize size = mPage.SetPageByName(caption);
     Image1->SetCanvasSize(size.width(), size.height());
     Repaint();
 }
 
 void TForm1::miBackgroundClick()
 {
-    if (const std::optional<tk::Colour> colour = tk::Services().ChooseColour(records::BackgroundColour)) {
-        records::BackgroundColour = *colour;
+    if (const std::optional<tk::Colour> colour = tk::Services().ChooseColour(mPage.background)) {
+        mPage.background = *colour;
         Repaint();
     }
 }

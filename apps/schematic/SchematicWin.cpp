@@ -85,13 +85,12 @@ TForm1::TForm1(QStringList arguments, QString settingsPath)
     HoverBitmap = nullptr;
 
     settings::mainWindow = this;
-    records::SetPreviewReplacement([this](QSize pageSize) { ReplacePreview(pageSize); });
+    mPage.replacePreview = [this](QSize pageSize) { ReplacePreview(pageSize); };
 }
 
 TForm1::~TForm1()
 {
     ScrollBox1->disconnect(this); // its children may still signal while the window goes
-    records::SetPreviewReplacement({});
     if (settings::mainWindow == this)
         settings::mainWindow = nullptr;
 }

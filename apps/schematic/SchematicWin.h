@@ -1,6 +1,7 @@
 #pragma once
 #include "settings/MainWindowLink.h"
 #include "core/NorvexObject.h"
+#include "records/Header.h"
 #include "records/SymbolLocator.h"
 #include "toolkit/App.h"
 #include "toolkit/Canvas.h"
@@ -111,6 +112,8 @@ public:
 
     // State.
     const core::ObjectList* ObjectList() const { return mObjectList.get(); }
+    // The page the headers read set and the View menu changes.
+    const records::PageState& Page() const { return mPage; }
     QString CurrentFile;
     bool ExportMode = false;
     records::Bitmap* HoverBitmap = nullptr;
@@ -199,6 +202,7 @@ private:
     QString mOpenDir;                             // the Open dialog's initial directory
     AppWindows mWindows;
     std::unique_ptr<TRecentFiles> mRecentFiles;
+    records::PageState mPage;                     // outlives the headers in the object list
     std::unique_ptr<core::ObjectList> mObjectList; // from the first showing to closing
     // The Bitmap objects of the list by their rectangles (fixed once read), for hover and click.
     records::SymbolLocator mBitmaps;

@@ -6,15 +6,12 @@
 namespace symbolinsert {
 namespace {
 
-constexpr int kTypeDigits = 2; // type codes are shown as two upper-case hexadecimal digits
-
 // Names the cut-short record and says what follows from it.
 QString CutShortMessage(const CutShortRecord& record, const QString& consequence)
 {
     return QStringLiteral("Record at offset %1 (%2), Type %3, runs past the end of the file; %4")
         .arg(record.offset)
-        .arg(core::FormatRecordOffset(record.offset),
-             QStringLiteral("%1").arg(record.type, kTypeDigits, 16, QLatin1Char('0')).toUpper(), consequence);
+        .arg(core::FormatRecordOffset(record.offset), core::FormatTypeCode(record.type), consequence);
 }
 
 } // namespace
@@ -52,7 +49,7 @@ void DrawingImage::Clear()
     mCutShort.reset();
 }
 
-bool OpenDrawing(const QString& path, DrawingImage& drawing, core::MessageSink& messages)
+bool OpenDrawing(const QString& path, DrawingImage& drawing, tk::MessageSink& messages)
 {
     if (!tk::FileExists(path)) {
         messages.Message(QStringLiteral("File '%1' not found").arg(path));
@@ -64,7 +61,7 @@ bool OpenDrawing(const QString& path, DrawingImage& drawing, core::MessageSink& 
     return true;
 }
 
-bool InsertSymbol(DrawingImage& drawing, const QString& picturePath, core::MessageSink& messages)
+bool InsertSymbol(DrawingImage& drawing, const QString& picturePath, tk::MessageSink& messages)
 {
     if (const auto& cutShort = drawing.CutShort()) {
         messages.Message(CutShortMessage(*cutShort, QStringLiteral("a symbol appended to this drawing would be read as "

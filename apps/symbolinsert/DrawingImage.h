@@ -1,6 +1,6 @@
 #pragma once
 #include "ImageWalk.h"
-#include "core/MessageSink.h"
+#include "toolkit/MessageSink.h"
 #include "core/ObjectList.h"
 #include "records/SymbolLocator.h"
 #include <QString>
@@ -48,13 +48,13 @@ private:
 // and leaves `drawing` as it was (false). A file that cannot be read throws tk::FileError, also
 // leaving `drawing` as it was. A last record that runs past the end is reported; its bytes stay
 // in the image.
-bool OpenDrawing(const QString& path, DrawingImage& drawing, core::MessageSink& messages);
+bool OpenDrawing(const QString& path, DrawingImage& drawing, tk::MessageSink& messages);
 
 // Builds a symbol from the picture at `picturePath` and appends it to `drawing`. A drawing whose
 // last record is cut short is refused with a message saying so, and a missing picture shows
 // "An unspecified error occurred"; both append nothing (false). A file that is no
 // picture throws tk::PictureError, one that cannot be read tk::FileError; nothing is appended.
-bool InsertSymbol(DrawingImage& drawing, const QString& picturePath, core::MessageSink& messages);
+bool InsertSymbol(DrawingImage& drawing, const QString& picturePath, tk::MessageSink& messages);
 
 // Writes the drawing's bytes unchanged to `path`, replacing the file atomically: on failure
 // (tk::FileError) a file already there keeps its old content.

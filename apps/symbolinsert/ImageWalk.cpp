@@ -4,7 +4,7 @@
 #include "records/Annotate.h"
 #include "records/Bitmap.h"
 #include "records/DocBox.h"
-#include "records/Header.h"
+#include "records/Readers.h"
 
 namespace symbolinsert {
 namespace {
@@ -15,7 +15,7 @@ std::unique_ptr<core::NorvexObject> ReadRecord(core::ByteCursor& cursor)
 {
     switch (cursor.Peek()) {
     case core::RecordType::Header:
-        return std::make_unique<records::Header>(cursor, records::HeaderMode::Standalone);
+        return records::ReadStandaloneHeader(cursor);
     case core::RecordType::Bitmap:
         return std::make_unique<records::Bitmap>(cursor);
     case core::RecordType::Annotate:

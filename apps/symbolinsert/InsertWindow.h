@@ -1,6 +1,5 @@
 #pragma once
 #include "DrawingImage.h"
-#include "core/MessageSink.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Services.h"
 #include <QWidget>
@@ -69,7 +68,7 @@ private:
     QString mDrawingPath;
     QString mPicturePath;
     DrawingImage mDrawing;
-    core::DialogMessageSink mMessages;
+    tk::DialogMessageSink mMessages;
 };
 
 } // namespace symbolinsert

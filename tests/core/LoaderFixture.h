@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Loader.h"
+#include "records/Header.h"
 #include "records/Readers.h"
 #include "recordbuilder/RecordBuilder.h"
 #include <QDir>
@@ -12,7 +13,7 @@
 #include <vector>
 
 // A message sink that keeps what it was given.
-class RecordingSink : public core::MessageSink {
+class RecordingSink : public tk::MessageSink {
 public:
     QStringList messages;
     void Message(const QString& text) override { messages.append(text); }
@@ -51,6 +52,7 @@ protected:
 
     QTemporaryDir mDir;
     RecordingSink mSink;
+    records::PageState mPage; // outlives the headers in mObjects
     core::ObjectList mObjects;
-    core::ReaderTable mReaders = records::StandardReaders();
+    core::ReaderTable mReaders = records::StandardReaders(mPage);
 };

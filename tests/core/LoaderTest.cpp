@@ -155,7 +155,7 @@ TEST_F(LoaderTest, TwoHeadersBothStayAndTheSecondSetsThePage)
 
     EXPECT_EQ(Kinds(mObjects), (std::vector<std::string>{"Header", "LineData", "Header"}));
     EXPECT_EQ(result.pageIndex, 4);
-    EXPECT_EQ(records::PageSize(), QSize(3150, 2230));
+    EXPECT_EQ(mPage.size, QSize(3150, 2230));
 }
 
 TEST_F(LoaderTest, HeaderThatIsNotFirstGoesIntoEverySplitFileAtItsPlace)
@@ -219,9 +219,9 @@ TEST_F(LoaderTest, LoadingReplacesTheObjectsAndCallsTheHooksInOrder)
 
 TEST_F(LoaderTest, HeaderRestoresTheWindowColourAsPageColour)
 {
-    records::BackgroundColour = tk::clRed;
+    mPage.background = tk::clRed;
     Load(Write("page.s01", support::HeaderRecord(0)));
-    EXPECT_EQ(records::BackgroundColour, records::kWindowColour);
+    EXPECT_EQ(mPage.background, records::kWindowColour);
 }
 
 // A well-formed symbol whose pin count then claims far more pin blocks than follow.
@@ -297,7 +297,7 @@ class SplitReadersCutShort : public LoaderCutShort {};
 
 TEST_P(SplitReadersCutShort, EndAtTheSameRecordWithTheSameMessageAndFiles)
 {
-    mReaders = records::SplitReaders();
+    mReaders = records::SplitReaders(mPage);
     const core::LoadResult result = LoadCutDrawing();
 
     EXPECT_FALSE(result.completed);
@@ -338,7 +338,7 @@ TEST_F(LoaderTest, SymbolImagesPastTheLimitEndTheLoadNamingTheRecord)
 
 TEST_F(LoaderTest, SplitOfSymbolsPastTheImageLimitMakesNoImagesAndCompletes)
 {
-    mReaders = records::SplitReaders();
+    mReaders = records::SplitReaders(mPage);
     const Bytes header = support::HeaderRecord(0);
     const Bytes symbol = LargestEmptySymbol();
     core::LoadOptions options;

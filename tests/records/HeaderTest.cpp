@@ -9,12 +9,14 @@
 
 namespace {
 
-std::unique_ptr<records::Header> ReadHeader(std::int8_t pageCode,
-                                            records::HeaderMode mode = records::HeaderMode::Viewer)
+// A header read as the symbol inserter reads it: with no page state.
+records::PageState* const kStandalone = nullptr;
+
+std::unique_ptr<records::Header> ReadHeader(std::int8_t pageCode, records::PageState* page)
 {
     const support::Bytes bytes = support::HeaderRecord(pageCode);
     core::ByteCursor cursor(bytes);
-    auto header = std::make_unique<records::Header>(cursor, mode);
+    auto header = std::make_unique<records::Header>(cursor, page);
     EXPECT_EQ(cursor.Offset(), records::Header::kRecordSize);
     return header;
 }
@@ -31,10 +33,11 @@ class HeaderPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(HeaderPage, CodeChoosesThePageSize)
 {
-    const auto header = ReadHeader(GetParam().code);
+    records::PageState page;
+    const auto header = ReadHeader(GetParam().code, &page);
     EXPECT_EQ(header->PageIndex(), GetParam().code + 1);
-    EXPECT_EQ(records::PageSize(), QSize(GetParam().width, GetParam().height));
-    EXPECT_EQ(records::PageRect(), RectOf(GetParam().width, GetParam().height));
+    EXPECT_EQ(page.size, QSize(GetParam().width, GetParam().height));
+    EXPECT_EQ(page.Rect(), RectOf(GetParam().width, GetParam().height));
     core::Rect extent;
     EXPECT_TRUE(header->Extent(extent));
     EXPECT_EQ(extent, RectOf(GetParam().width, GetParam().height));
@@ -51,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, HeaderPage,
 TEST(Header, CodeOutsideTheTableKeepsTheCurrentPage)
 {
     for (const std::int8_t code : {std::int8_t{11}, std::int8_t{-2}, std::int8_t{127}, std::int8_t{-128}}) {
-        ReadHeader(6);
-        const auto header = ReadHeader(code);
-        EXPECT_EQ(records::PageSize(), QSize(950, 750)) << "code " << int(code);
+        records::PageState page;
+        ReadHeader(6, &page);
+        const auto header = ReadHeader(code, &page);
+        EXPECT_EQ(page.size, QSize(950, 750)) << "code " << int(code);
         EXPECT_EQ(header->PageIndex(), code + 1);
         EXPECT_FALSE(records::GetPageSize(header->PageIndex()).has_value());
     }
@@ -62,27 +66,29 @@ TEST(Header, CodeOutsideTheTableKeepsTheCurrentPage)
 TEST(Header, EveryReadReplacesThePreviewWithTheNewPage)
 {
     std::vector<QSize> previews;
-    records::SetPreviewReplacement([&](QSize page) { previews.push_back(page); });
-    ReadHeader(0);
-    ReadHeader(5);
-    ReadHeader(42);
-    ReadHeader(1, records::HeaderMode::Standalone);
-    records::SetPreviewReplacement({});
-    ReadHeader(2);
+    records::PageState page;
+    page.replacePreview = [&](QSize size) { previews.push_back(size); };
+    ReadHeader(0, &page);
+    ReadHeader(5, &page);
+    ReadHeader(42, &page);
+    ReadHeader(1, kStandalone);
+    page.replacePreview = {};
+    ReadHeader(2, &page);
 
     EXPECT_EQ(previews, (std::vector<QSize>{{1110, 720}, {800, 600}, {800, 600}}));
 }
 
 TEST(Header, StandaloneKeepsNoPageStateAndOutlinesItsOwnPage)
 {
-    ReadHeader(0);
-    const auto a3 = ReadHeader(1, records::HeaderMode::Standalone);
-    EXPECT_EQ(records::PageSize(), QSize(1110, 720));
+    records::PageState page;
+    ReadHeader(0, &page);
+    const auto a3 = ReadHeader(1, kStandalone);
+    EXPECT_EQ(page.size, QSize(1110, 720));
     core::Rect extent;
     EXPECT_TRUE(a3->Extent(extent));
     EXPECT_EQ(extent, RectOf(1550, 1110));
 
-    const auto outside = ReadHeader(20, records::HeaderMode::Standalone);
+    const auto outside = ReadHeader(20, kStandalone);
     EXPECT_FALSE(outside->Extent(extent));
     EXPECT_EQ(extent, core::Rect{});
 
@@ -91,7 +97,7 @@ TEST(Header, StandaloneKeepsNoPageStateAndOutlinesItsOwnPage)
     const auto read = records::ReadStandaloneHeader(cursor);
     EXPECT_TRUE(read->Extent(extent));
     EXPECT_EQ(extent, RectOf(4460, 3150));
-    EXPECT_EQ(records::PageSize(), QSize(1110, 720));
+    EXPECT_EQ(page.size, QSize(1110, 720));
 }
 
 TEST(Header, GetPageSizeIndexesOnlyTheTable)
@@ -118,10 +124,11 @@ class PageByName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PageByName, ChoosesTheNamedPageOrKeepsTheCurrentOne)
 {
-    ReadHeader(8); // D, 2000 x 1500
-    EXPECT_EQ(records::SetPageByName(GetParam().name), GetParam().expected);
-    EXPECT_EQ(records::PageSize(), GetParam().expected);
-    EXPECT_EQ(records::PageRect(), RectOf(GetParam().expected.width(), GetParam().expected.height()));
+    records::PageState page;
+    ReadHeader(8, &page); // D, 2000 x 1500
+    EXPECT_EQ(page.SetPageByName(GetParam().name), GetParam().expected);
+    EXPECT_EQ(page.size, GetParam().expected);
+    EXPECT_EQ(page.Rect(), RectOf(GetParam().expected.width(), GetParam().expected.height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PageByName,
@@ -140,12 +147,12 @@ protected:
 
     void SetUp() override
     {
-        mHeader = ReadHeader(0);
-        records::BackgroundColour = kPage;
+        mHeader = ReadHeader(0, &mPage);
+        mPage.background = kPage;
         mHeader->Draw(mCanvas);
     }
-    void TearDown() override { records::BackgroundColour = records::kWindowColour; }
 
+    records::PageState mPage;
     tk::Canvas mCanvas{1200, 800};
     std::unique_ptr<records::Header> mHeader;
 };
@@ -231,7 +238,7 @@ TEST(Header, StandaloneHeaderOutsideTheTableDrawsNothing)
 {
     tk::Canvas canvas(200, 200);
     const tk::Canvas before = canvas;
-    ReadHeader(99, records::HeaderMode::Standalone)->Draw(canvas);
+    ReadHeader(99, kStandalone)->Draw(canvas);
     EXPECT_TRUE(canvas.Image() == before.Image());
 }
 

@@ -8,6 +8,7 @@
 #include "apps/symbolinsert/InsertWindow.h"
 #include "core/Loader.h"
 #include "records/Bitmap.h"
+#include "records/Header.h"
 #include "records/Readers.h"
 #include "bmpdebug/BmpDebugWindow.h"
 #include "settings/JunctionWin.h"
@@ -16,6 +17,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/LabeledEdit.h"
+#include "toolkit/Services.h"
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -73,11 +75,12 @@ public:
     void Save(const QString& target) override
     {
         tk::Guarded([&] {
+            records::PageState page;
             core::ObjectList objects;
-            core::DialogMessageSink messages;
+            tk::DialogMessageSink messages;
             core::LoadOptions split;
             split.exportMode = true;
-            core::LoadDrawingFile(Drawing(target), records::StandardReaders(), messages, objects, split);
+            core::LoadDrawingFile(Drawing(target), records::StandardReaders(page), messages, objects, split);
         });
     }
     QString NamedInError(const QString& target) const override { return ParentOf(target); }

@@ -13,7 +13,7 @@ using namespace symbolinsert;
 namespace {
 
 // Collects the messages the logic sends.
-class RecordingSink : public core::MessageSink {
+class RecordingSink : public tk::MessageSink {
 public:
     void Message(const QString& text) override { messages << text; }
     QStringList messages;

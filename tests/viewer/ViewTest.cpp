@@ -220,7 +220,7 @@ TEST_F(View, BackgroundColourChangesOnlyWhenConfirmedAndLastsUntilTheNextHeader)
     mDialogs.colourAnswers = {std::nullopt};
     Window().miBackgroundClick();
     Flush();
-    EXPECT_EQ(records::BackgroundColour, tk::clWhite);
+    EXPECT_EQ(Window().Page().background, tk::clWhite);
     EXPECT_EQ(Window().Image1->canvas().Pixel(inside.x(), inside.y()), tk::clWhite);
 
     mDialogs.colourAnswers = {tk::Colour(0x0000FFFF)};
@@ -229,7 +229,7 @@ TEST_F(View, BackgroundColourChangesOnlyWhenConfirmedAndLastsUntilTheNextHeader)
     EXPECT_EQ(Window().Image1->canvas().Pixel(inside.x(), inside.y()), 0x0000FFFFu);
 
     Window().LoadDrawing(path);
-    EXPECT_EQ(records::BackgroundColour, tk::clWhite);
+    EXPECT_EQ(Window().Page().background, tk::clWhite);
 }
 
 TEST_F(View, BackgroundAndFontDialogsOpenWithTheCurrentValues)
