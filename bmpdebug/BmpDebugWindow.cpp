@@ -5,6 +5,7 @@
 #include "toolkit/DesignedSize.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/FormControls.h"
 #include "toolkit/FormFont.h"
 #include "toolkit/Services.h"
 #include "toolkit/StringList.h"
@@ -25,10 +26,8 @@ constexpr QRect kGroupBox1(168, 8, 185, 257);
 constexpr QRect kImage1(8, 24, 169, 185);
 constexpr QRect kData(8, 8, 153, 409);
 constexpr QRect kAngleGroup(8, 272, 137, 129);
-constexpr QSize kEditSize(121, 24);
+constexpr int kEditWidth = 121;
 constexpr int kCommentWidth = 169;
-constexpr QSize kCheckBoxSize(97, 17);
-constexpr QSize kButtonSize(75, 25);
 const QStringList kAngleItems = {QStringLiteral("None"), QStringLiteral("90 anticlock"), QStringLiteral("180"),
                                  QStringLiteral("90 clock")};
 
@@ -36,39 +35,6 @@ const QStringList kAngleItems = {QStringLiteral("None"), QStringLiteral("90 anti
 QSize GapToEdges(const QRect& child, QSize parent)
 {
     return {parent.width() - child.right() - 1, parent.height() - child.bottom() - 1};
-}
-
-tk::TLabeledEdit* MakeEdit(QWidget* parent, const QString& name, const QString& caption, QPoint pos, int width)
-{
-    auto* edit = new tk::TLabeledEdit(caption, parent);
-    edit->setObjectName(name);
-    edit->setGeometry(QRect(pos, QSize(width, kEditSize.height())));
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QPoint pos)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(QRect(pos, kButtonSize));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, QPoint pos)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(QRect(pos, kCheckBoxSize));
-    return box;
-}
-
-QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    group->setGeometry(geometry);
-    return group;
 }
 
 } // namespace
@@ -94,20 +60,20 @@ TfrmBmpDebug::~TfrmBmpDebug()
 
 void TfrmBmpDebug::BuildControls()
 {
-    GroupBox1 = MakeGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("GroupBox1"), kGroupBox1);
+    GroupBox1 = tk::MakeGroupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("GroupBox1"), kGroupBox1);
     Image1 = new tk::TImage(GroupBox1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->autoSize = false;
     Image1->setGeometry(kImage1);
 
-    gbData = MakeGroup(this, QStringLiteral("gbData"), QStringLiteral("Data"), kData);
-    leDesig = MakeEdit(gbData, QStringLiteral("leDesig"), QStringLiteral("Desig"), {16, 48}, kEditSize.width());
-    leValue = MakeEdit(gbData, QStringLiteral("leValue"), QStringLiteral("Value"), {16, 104}, kEditSize.width());
-    lePackage = MakeEdit(gbData, QStringLiteral("lePackage"), QStringLiteral("Package"), {16, 160}, kEditSize.width());
-    leStrange = MakeEdit(gbData, QStringLiteral("leStrange"), QStringLiteral("Strange"), {16, 208}, kEditSize.width());
-    cbVflip = MakeCheckBox(gbData, QStringLiteral("cbVflip"), QStringLiteral("V Flip"), {16, 240});
-    cbHflip = MakeCheckBox(gbData, QStringLiteral("cbHflip"), QStringLiteral("H Flip"), {16, 256});
-    rgAngle = MakeGroup(gbData, QStringLiteral("rgAngle"), QStringLiteral("Angle"), kAngleGroup);
+    gbData = tk::MakeGroupBox(this, QStringLiteral("gbData"), QStringLiteral("Data"), kData);
+    leDesig = tk::MakeLabeledEdit(gbData, QStringLiteral("leDesig"), QStringLiteral("Desig"), {16, 48}, kEditWidth);
+    leValue = tk::MakeLabeledEdit(gbData, QStringLiteral("leValue"), QStringLiteral("Value"), {16, 104}, kEditWidth);
+    lePackage = tk::MakeLabeledEdit(gbData, QStringLiteral("lePackage"), QStringLiteral("Package"), {16, 160}, kEditWidth);
+    leStrange = tk::MakeLabeledEdit(gbData, QStringLiteral("leStrange"), QStringLiteral("Strange"), {16, 208}, kEditWidth);
+    cbVflip = tk::MakeCheckBox(gbData, QStringLiteral("cbVflip"), QStringLiteral("V Flip"), {16, 240});
+    cbHflip = tk::MakeCheckBox(gbData, QStringLiteral("cbHflip"), QStringLiteral("H Flip"), {16, 256});
+    rgAngle = tk::MakeGroupBox(gbData, QStringLiteral("rgAngle"), QStringLiteral("Angle"), kAngleGroup);
     auto* angleLayout = new QVBoxLayout(rgAngle);
     auto* angleButtons = new QButtonGroup(rgAngle);
     for (const QString& caption : kAngleItems) {
@@ -117,10 +83,10 @@ void TfrmBmpDebug::BuildControls()
         rgAngleItems.push_back(item);
     }
 
-    leComment = MakeEdit(this, QStringLiteral("leComment"), QStringLiteral("Comment"), {176, 296}, kCommentWidth);
-    btnExport = MakeButton(this, QStringLiteral("btnExport"), QStringLiteral("Export"), {176, 344});
-    btnOk = MakeButton(this, QStringLiteral("btnOk"), QStringLiteral("OK"), {176, 384});
-    btnClose = MakeButton(this, QStringLiteral("btnClose"), QStringLiteral("Next"), {264, 384});
+    leComment = tk::MakeLabeledEdit(this, QStringLiteral("leComment"), QStringLiteral("Comment"), {176, 296}, kCommentWidth);
+    btnExport = tk::MakeButton(this, QStringLiteral("btnExport"), QStringLiteral("Export"), {176, 344});
+    btnOk = tk::MakeButton(this, QStringLiteral("btnOk"), QStringLiteral("OK"), {176, 384});
+    btnClose = tk::MakeButton(this, QStringLiteral("btnClose"), QStringLiteral("Next"), {264, 384});
     connect(btnExport, &QPushButton::clicked, this, [this] { tk::Guarded([this] { btnExportClick(); }); });
     connect(btnOk, &QPushButton::clicked, this, [this] { tk::Guarded([this] { btnOkClick(); }); });
     connect(btnClose, &QPushButton::clicked, this, [this] { tk::Guarded([this] { btnCloseClick(); }); });

@@ -24,10 +24,10 @@ TfrmAnnotate::TfrmAnnotate(QString settingsPath)
     fraFont1->setObjectName(QStringLiteral("fraFont1"));
     fraFont1->setGeometry(kFontFrame);
     fraFont1->gbFont->resize(fraFont1->gbFont->width(), kFontGroupHeight);
-    cbVisible = MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 16});
-    btnLoad = MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kControlsLeft, 80});
-    btnSave = MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("Sa&ve"), {kControlsLeft, 120});
-    btnQuit = MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 160});
+    cbVisible = tk::MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 16}, true);
+    btnLoad = tk::MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kControlsLeft, 80});
+    btnSave = tk::MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("Sa&ve"), {kControlsLeft, 120});
+    btnQuit = tk::MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 160});
     connect(cbVisible, &QCheckBox::toggled, this, &TfrmAnnotate::cbVisibleClick);
     connect(btnLoad, &QPushButton::clicked, this, &TfrmAnnotate::btnLoadClick);
     connect(btnSave, &QPushButton::clicked, this, &TfrmAnnotate::btnSaveClick);

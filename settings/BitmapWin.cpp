@@ -60,7 +60,7 @@ tk::Font DesignedPinNumFont()
 // The sample label shows its caption in `font`, centred, as high as the font needs.
 void ShowSampleFont(QLabel* label, const tk::Font& font)
 {
-    ApplyTkFont(label, font);
+    tk::ApplyFormFont(*label, font, tk::DisabledText::Greyed);
     label->resize(kPinLabelWidth, QFontMetrics(label->font()).height());
 }
 
@@ -97,28 +97,28 @@ TfrmBitmap::TfrmBitmap(QString settingsPath)
                                  kDesigFrame);
     fraFontValue = MakeSizeFrame(this, mSettingsPath, QStringLiteral("fraFontValue"), QStringLiteral("Value"),
                                  kValueFrame);
-    cbDesig = MakeCheckBox(this, QStringLiteral("cbDesig"), QStringLiteral("&Visible"), {24, 208});
-    cbValue = MakeCheckBox(this, QStringLiteral("cbValue"), QStringLiteral("&Visible"), {152, 208});
+    cbDesig = tk::MakeCheckBox(this, QStringLiteral("cbDesig"), QStringLiteral("&Visible"), {24, 208}, true);
+    cbValue = tk::MakeCheckBox(this, QStringLiteral("cbValue"), QStringLiteral("&Visible"), {152, 208}, true);
 
-    gbPinStr = MakeGroupBox(this, QStringLiteral("gbPinStr"), QStringLiteral("Pin String"), kPinStrGroup);
-    btnStrFon = MakeButton(gbPinStr, QStringLiteral("btnStrFon"), QStringLiteral("Font"), kPinFontButton);
+    gbPinStr = tk::MakeGroupBox(this, QStringLiteral("gbPinStr"), QStringLiteral("Pin String"), kPinStrGroup);
+    btnStrFon = tk::MakeButton(gbPinStr, QStringLiteral("btnStrFon"), QStringLiteral("Font"), kPinFontButton);
     lbPinStr = MakeSampleLabel(gbPinStr, QStringLiteral("lbPinStr"), dlgPinStr.Font);
-    cbPinStr = MakeCheckBox(gbPinStr, QStringLiteral("cbPinStr"), QStringLiteral("Visible"), kPinVisible);
+    cbPinStr = tk::MakeCheckBox(gbPinStr, QStringLiteral("cbPinStr"), QStringLiteral("Visible"), kPinVisible, true);
 
-    gbPinNum = MakeGroupBox(this, QStringLiteral("gbPinNum"), QStringLiteral("Pin Number"), kPinNumGroup);
-    btnNumFon = MakeButton(gbPinNum, QStringLiteral("btnNumFon"), QStringLiteral("Font"), kPinFontButton);
+    gbPinNum = tk::MakeGroupBox(this, QStringLiteral("gbPinNum"), QStringLiteral("Pin Number"), kPinNumGroup);
+    btnNumFon = tk::MakeButton(gbPinNum, QStringLiteral("btnNumFon"), QStringLiteral("Font"), kPinFontButton);
     lbPinNum = MakeSampleLabel(gbPinNum, QStringLiteral("lbPinNum"), dlgPinNum.Font);
-    cbPinNum = MakeCheckBox(gbPinNum, QStringLiteral("cbPinNum"), QStringLiteral("Visible"), kPinVisible);
+    cbPinNum = tk::MakeCheckBox(gbPinNum, QStringLiteral("cbPinNum"), QStringLiteral("Visible"), kPinVisible, true);
 
-    gbBitmap = MakeGroupBox(this, QStringLiteral("gbBitmap"), QStringLiteral("Bitmap"), kBitmapGroup);
+    gbBitmap = tk::MakeGroupBox(this, QStringLiteral("gbBitmap"), QStringLiteral("Bitmap"), kBitmapGroup);
     fraBmpColour = new TfraColour(mSettingsPath, gbBitmap);
     fraBmpColour->setObjectName(QStringLiteral("fraBmpColour"));
     fraBmpColour->setGeometry(kColourFrame);
-    cbMaster = MakeCheckBox(gbBitmap, QStringLiteral("cbMaster"), QStringLiteral("&Visible"), kMasterVisible);
+    cbMaster = tk::MakeCheckBox(gbBitmap, QStringLiteral("cbMaster"), QStringLiteral("&Visible"), kMasterVisible, true);
 
-    btnLoad = MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kButtonsLeft, 144});
-    btnSave = MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), {kButtonsLeft, 176});
-    btnQuit = MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kButtonsLeft, 208});
+    btnLoad = tk::MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kButtonsLeft, 144});
+    btnSave = tk::MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), {kButtonsLeft, 176});
+    btnQuit = tk::MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kButtonsLeft, 208});
 
     for (QCheckBox* box : {cbMaster, cbDesig, cbValue})
         connect(box, &QCheckBox::toggled, this, &TfrmBitmap::cbVisibleClick);

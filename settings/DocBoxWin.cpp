@@ -29,10 +29,10 @@ TfrmDocBox::TfrmDocBox(QString settingsPath)
     fraLine1 = new TfraLine(mSettingsPath, TfraLine::WidthBox::ShowsOnly, this);
     fraLine1->setObjectName(QStringLiteral("fraLine1"));
     fraLine1->setGeometry(kLineFrame);
-    cbVisible = MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 16});
-    btnReload = MakeButton(this, QStringLiteral("btnReload"), QStringLiteral("&Load"), {kControlsLeft, 80});
-    btnSave = MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("Sa&ve"), {kControlsLeft, 120});
-    btnQuit = MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 160});
+    cbVisible = tk::MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 16}, true);
+    btnReload = tk::MakeButton(this, QStringLiteral("btnReload"), QStringLiteral("&Load"), {kControlsLeft, 80});
+    btnSave = tk::MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("Sa&ve"), {kControlsLeft, 120});
+    btnQuit = tk::MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 160});
     connect(cbVisible, &QCheckBox::toggled, this, &TfrmDocBox::cbVisibleClick);
     connect(btnReload, &QPushButton::clicked, this, &TfrmDocBox::btnReloadClick);
     connect(btnSave, &QPushButton::clicked, this, &TfrmDocBox::btnSaveClick);

@@ -59,8 +59,8 @@ TfraFont::TfraFont(QString settingsPath, QWidget* parent)
     , mFont(tk::DesignFormFont())
 {
     setGeometry(kFrameGeometry);
-    ApplyTkFont(this, mFont);
-    gbFont = MakeGroupBox(this, QStringLiteral("gbFont"), QStringLiteral("Font"), kGroupGeometry);
+    tk::ApplyFormFont(*this, mFont, tk::DisabledText::Greyed);
+    gbFont = tk::MakeGroupBox(this, QStringLiteral("gbFont"), QStringLiteral("Font"), kGroupGeometry);
     RadioButton** buttons[kSizeCount] = {&rb0, &rb1, &rb2, &rb3, &rb4};
     for (int i = 0; i < kSizeCount; ++i) {
         auto* button = new RadioButton(QStringLiteral("rb%1").arg(i), QStringLiteral("Size %1").arg(i + 1), gbFont);

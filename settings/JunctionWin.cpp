@@ -14,8 +14,8 @@ namespace settings {
 
 namespace {
 constexpr QSize kDesignedSize(260, 215);
-constexpr QRect kDiameterEdit(96, 16, 41, kEditHeight);
-constexpr QRect kDiameterUpDown(137, 16, 16, kEditHeight);
+constexpr QRect kDiameterEdit(96, 16, 41, tk::kEditHeight);
+constexpr QRect kDiameterUpDown(137, 16, 16, tk::kEditHeight);
 constexpr int kMinDiameter = 0;     // range of the up-down
 constexpr int kMaxDiameter = 100;
 constexpr int kDesignedDiameter = 4; // replaced by the settings file's value at creation
@@ -33,21 +33,21 @@ TfrmJunction::TfrmJunction(QString settingsPath)
                    TitleButtons::SystemMenuOnly)
 {
     setObjectName(QStringLiteral("frmJunction"));
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Diameter"), {8, 16});
+    Label1 = tk::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Diameter"), {8, 16});
     efDiameter = new QLineEdit(QString::number(kDesignedDiameter), this);
     efDiameter->setObjectName(QStringLiteral("efDiameter"));
     efDiameter->setGeometry(kDiameterEdit);
     udDiameter = new UpDown(efDiameter, kMinDiameter, kMaxDiameter, kDesignedDiameter, this);
     udDiameter->setObjectName(QStringLiteral("udDiameter"));
     udDiameter->setGeometry(kDiameterUpDown);
-    gbColour = MakeGroupBox(this, QStringLiteral("gbColour"), QStringLiteral("Colour"), kColourGroup);
+    gbColour = tk::MakeGroupBox(this, QStringLiteral("gbColour"), QStringLiteral("Colour"), kColourGroup);
     fraColour1 = new TfraColour(mSettingsPath, gbColour);
     fraColour1->setObjectName(QStringLiteral("fraColour1"));
     fraColour1->move(kColourFrame);
-    cbVisible = MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 24});
-    btnLoad = MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kControlsLeft, 64});
-    btnSave = MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("Sa&ve"), {kControlsLeft, 104});
-    btnQuit = MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 144});
+    cbVisible = tk::MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 24}, true);
+    btnLoad = tk::MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kControlsLeft, 64});
+    btnSave = tk::MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("Sa&ve"), {kControlsLeft, 104});
+    btnQuit = tk::MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 144});
     connect(efDiameter, &QLineEdit::textChanged, this, &TfrmJunction::efDiameterChange);
     connect(cbVisible, &QCheckBox::toggled, this, &TfrmJunction::cbVisibleClick);
     connect(btnLoad, &QPushButton::clicked, this, &TfrmJunction::btnLoadClick);

@@ -19,10 +19,10 @@ TfrmLineData::TfrmLineData(QString settingsPath)
     fraLine1 = new TfraLine(mSettingsPath, TfraLine::WidthBox::Edits, this);
     fraLine1->setObjectName(QStringLiteral("fraLine1"));
     fraLine1->move(kLineFrame);
-    cbVisible = MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 16});
-    btnLoad = MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kControlsLeft, 80});
-    btnSave = MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), {kControlsLeft, 120});
-    btnQuit = MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 160});
+    cbVisible = tk::MakeCheckBox(this, QStringLiteral("cbVisible"), QStringLiteral("Visible"), {kControlsLeft, 16}, true);
+    btnLoad = tk::MakeButton(this, QStringLiteral("btnLoad"), QStringLiteral("&Load"), {kControlsLeft, 80});
+    btnSave = tk::MakeButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), {kControlsLeft, 120});
+    btnQuit = tk::MakeButton(this, QStringLiteral("btnQuit"), QStringLiteral("&Close"), {kControlsLeft, 160});
     connect(cbVisible, &QCheckBox::toggled, this, &TfrmLineData::cbVisibleClick);
     connect(btnLoad, &QPushButton::clicked, this, &TfrmLineData::btnLoadClick);
     connect(btnSave, &QPushButton::clicked, this, &TfrmLineData::btnSaveClick);

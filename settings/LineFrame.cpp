@@ -28,9 +28,9 @@ constexpr int kStyleRowTops[] = {24, 54, 84, 114, 144, 174};
 constexpr QSize kStyleRowSize(190, 17);
 const char* const kStyleCaptions[] = {"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Clear"};
 constexpr QPoint kWidthLabel(216, 32);
-constexpr QRect kWidthEdit(272, 32, 41, kEditHeight);
+constexpr QRect kWidthEdit(272, 32, 41, tk::kEditHeight);
 constexpr int kUpDownWidth = 16;
-constexpr QRect kWidthUpDown(313, 32, kUpDownWidth, kEditHeight);
+constexpr QRect kWidthUpDown(313, 32, kUpDownWidth, tk::kEditHeight);
 constexpr int kMinWidth = 1;   // pen widths offered by the up-down
 constexpr int kMaxWidth = 10;
 constexpr QRect kColourGroup(208, 72, 145, 121);
@@ -61,9 +61,9 @@ TfraLine::TfraLine(QString settingsPath, WidthBox widthBox, QWidget* parent)
     , mSettingsPath(std::move(settingsPath))
 {
     setGeometry(kFrameGeometry);
-    ApplyTkFont(this, tk::DesignFormFont());
+    tk::ApplyFormFont(*this, tk::DesignFormFont(), tk::DisabledText::Greyed);
 
-    gbType = MakeGroupBox(this, QStringLiteral("gbType"), QStringLiteral("Line Type"), kTypeGroup);
+    gbType = tk::MakeGroupBox(this, QStringLiteral("gbType"), QStringLiteral("Line Type"), kTypeGroup);
     TfraLineChoice** typeRows[] = {&lcType1, &lcType2, &lcType3, &lcType4, &lcType5};
     for (int i = 0; i < static_cast<int>(std::size(kTypeRowTops)); ++i) {
         const QString caption = QString::number(i + 1);
@@ -73,7 +73,7 @@ TfraLine::TfraLine(QString settingsPath, WidthBox widthBox, QWidget* parent)
         *typeRows[i] = row;
     }
 
-    gbStyle = MakeGroupBox(this, QStringLiteral("gbStyle"), QStringLiteral("Line Style"), kStyleGroup);
+    gbStyle = tk::MakeGroupBox(this, QStringLiteral("gbStyle"), QStringLiteral("Line Style"), kStyleGroup);
     TfraLineChoice** styleRows[] = {&lcStyle0, &lcStyle1, &lcStyle2, &lcStyle3, &lcStyle4, &lcStyle5};
     for (int i = 0; i < static_cast<int>(std::size(kStyleRowTops)); ++i) {
         auto* row = new TfraLineChoice(QStringLiteral("lcStyle%1").arg(i), QString::fromLatin1(kStyleCaptions[i]),
@@ -85,7 +85,7 @@ TfraLine::TfraLine(QString settingsPath, WidthBox widthBox, QWidget* parent)
     for (TfraLineChoice* dashed : {lcStyle1, lcStyle2, lcStyle3, lcStyle4})
         dashed->SetEnabled(false);
 
-    lbWidth = MakeLabel(gbStyle, QStringLiteral("lbWidth"), QStringLiteral("Width"), kWidthLabel);
+    lbWidth = tk::MakeLabel(gbStyle, QStringLiteral("lbWidth"), QStringLiteral("Width"), kWidthLabel);
     efWidth = new QLineEdit(QStringLiteral("1"), gbStyle);
     efWidth->setObjectName(QStringLiteral("efWidth"));
     efWidth->setGeometry(kWidthEdit);
@@ -97,7 +97,7 @@ TfraLine::TfraLine(QString settingsPath, WidthBox widthBox, QWidget* parent)
     if (widthBox == WidthBox::Edits)
         connect(efWidth, &QLineEdit::textChanged, this, &TfraLine::efWidthChange);
 
-    gbColour = MakeGroupBox(gbStyle, QStringLiteral("gbColour"), QStringLiteral("Line Colour"), kColourGroup);
+    gbColour = tk::MakeGroupBox(gbStyle, QStringLiteral("gbColour"), QStringLiteral("Line Colour"), kColourGroup);
     gbColour->setEnabled(false);
     fraColour1 = new TfraColour(mSettingsPath, gbColour);
     fraColour1->setObjectName(QStringLiteral("fraColour1"));

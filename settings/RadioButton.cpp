@@ -13,7 +13,7 @@ RadioButton::RadioButton(const QString& name, const QString& caption, QWidget* p
 void RadioButton::SetTkFont(const tk::Font& font)
 {
     mFont = font;
-    ApplyTkFont(this, font);
+    tk::ApplyFormFont(*this, font, tk::DisabledText::Greyed);
 }
 
 void RadioButton::nextCheckState()

@@ -16,7 +16,7 @@ SettingsForm::SettingsForm(QString settingsPath, const QString& caption, QSize d
                        | Qt::WindowCloseButtonHint);
     SetDesignedSize(this, designedSize.width(), designedSize.height());
     new tk::WorkAreaKeeper(this);
-    ApplyTkFont(this, tk::DesignFormFont());
+    tk::ApplyFormFont(*this, tk::DesignFormFont(), tk::DisabledText::Greyed);
     Dorlak1.OnScreen = false;
     Dorlak1.Timeout = 0;
 }

@@ -18,7 +18,7 @@ Font DesignFormFont()
     return font;
 }
 
-void ApplyFormFont(QWidget& form, const Font& font)
+void ApplyFormFont(QWidget& form, const Font& font, DisabledText disabled)
 {
     QFont qfont = font.ToQFont();
     // Window texts are drawn smoothly; only canvases need aliased glyphs.
@@ -26,8 +26,14 @@ void ApplyFormFont(QWidget& form, const Font& font)
     form.setFont(qfont);
     QPalette palette = form.palette();
     const QColor colour = QColor::fromRgb(ToQRgb(font.colour));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, colour);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        if (disabled == DisabledText::FontColour) {
+            palette.setColor(role, colour);
+            continue;
+        }
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role, colour);
+    }
     form.setPalette(palette);
 }
 
