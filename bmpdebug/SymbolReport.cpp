@@ -1,5 +1,6 @@
 #include "bmpdebug/SymbolReport.h"
 #include "records/Bitmap.h"
+#include "records/BitmapLayout.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/StringList.h"
 #include <cstdio>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kFlagSet = "X";      // a set flip in the table
-constexpr int kGridPixels = 10;                  // pixels per grid unit of a body
 constexpr char kPaperChar = '.';
 constexpr char kInkChar = '#';
 
@@ -22,7 +22,7 @@ const std::vector<std::string> kHeadings = {"Name",   "Value", "Package", "Stran
 std::string Decimal(int value) { return std::to_string(value); }
 
 // Body size in grid units: a body of 10 k + 1 pixels is k units.
-int GridUnits(int pixels) { return (pixels - 1) / kGridPixels; }
+int GridUnits(int pixels) { return (pixels - 1) / records::bitmap_layout::kGridPixels; }
 
 std::string Formatted(const char* format, int first, int second)
 {

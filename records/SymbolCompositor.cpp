@@ -1,4 +1,5 @@
 #include "SymbolCompositor.h"
+#include "PinText.h"
 #include <bit>
 
 namespace records {
@@ -27,7 +28,7 @@ SymbolImage::Word ColumnMask(int word, int left, int right)
 // transparent in the copy and leaves the canvas as it was.
 void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
 {
-    const QRgb paper = tk::ToQRgb(kBitmapPaper), textPaper = tk::ToQRgb(tk::clWhite);
+    const QRgb paper = tk::ToQRgb(kBitmapPaper), textPaper = tk::ToQRgb(kTextPaper);
     for (auto stamp = stamps.rbegin(); stamp != stamps.rend(); ++stamp) {
         const QRect area = QRect(stamp->at, stamp->image.size()).intersected(visible);
         for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -62,11 +62,6 @@ QString TfraLineChoice::GetCaption() const
     return rb->text();
 }
 
-void TfraLineChoice::SetCaption(const QString& caption)
-{
-    rb->setText(caption);
-}
-
 bool TfraLineChoice::GetChecked() const
 {
     return rb->isChecked();

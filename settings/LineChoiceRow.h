@@ -33,7 +33,6 @@ public:
     // Takes the pen without redrawing the sample.
     void SetPen(const tk::Pen& pen) { mPen = pen; }
     QString GetCaption() const;
-    void SetCaption(const QString& caption);
     bool GetChecked() const;
     // Checking an unchecked row acts as a click on it; unchecking does not.
     void SetChecked(bool checked);

@@ -18,8 +18,6 @@ public:
     int Position() const;
     // Clamped to the range.
     void SetPosition(int position);
-    int Min() const { return mMin; }
-    int Max() const { return mMax; }
 
     void Click(int step) { SetPosition(Position() + step); }
 

@@ -48,7 +48,6 @@ QString ExePath()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-QString ExeName() { return QFileInfo(ExePath()).fileName(); }
 
 QString ExeDir() { return QFileInfo(ExePath()).absolutePath(); }
 

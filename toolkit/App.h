@@ -17,7 +17,6 @@ public:
 // What the programs ask of the application object.
 namespace App {
 QString ExePath();                 // full path of the running executable
-QString ExeName();                 // its file name without directory
 QString ExeDir();                  // its directory
 // The settings file `<program>.ini`: in $S01_CONFIG_DIR when set; else beside the executable
 // when that file exists or the directory is writable; else in $XDG_CONFIG_HOME (~/.config).

@@ -137,11 +137,6 @@ int IniFile::ReadInteger(const QString& section, const QString& key, int default
     return ParseInteger(*value).value_or(defaultValue);
 }
 
-bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
-{
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
-}
-
 bool IniFile::SectionExists(const QString& section) const
 {
     return !SectionBodies(ReadLines(mPath), section).empty();
@@ -199,11 +194,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
 void IniFile::WriteInteger(const QString& section, const QString& key, int value)
 {
     WriteString(section, key, QString::number(value));
-}
-
-void IniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
-    WriteInteger(section, key, value ? 1 : 0);
 }
 
 void IniFile::EraseSection(const QString& section)

@@ -12,11 +12,8 @@ class IniFile {
 public:
     explicit IniFile(QString path) : mPath(std::move(path)) {}
 
-    const QString& FileName() const { return mPath; }
-
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
-    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     // Key names of the section in file order.
@@ -25,7 +22,6 @@ public:
     // Throw tk::FileError when the file cannot be written; the old file then stays whole.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
-    void WriteBool(const QString& section, const QString& key, bool value);
     void EraseSection(const QString& section);
 
     // Integer parsing shared with other settings readers: decimal, or hexadecimal behind 0x/0X.

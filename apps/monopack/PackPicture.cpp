@@ -11,6 +11,8 @@ namespace monopack {
 
 namespace {
 
+// The packer follows the format by itself and links no record code, so it keeps its own copy of
+// the symbol grid.
 constexpr int kGridPixels = 10;      // enlarged sides are 10 k + 1 pixels long
 constexpr int kBitsPerByte = 8;
 constexpr char kLeadByte = 0x00;     // the packed file's first byte

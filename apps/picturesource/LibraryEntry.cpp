@@ -6,6 +6,7 @@ namespace picturesource {
 
 namespace {
 
+// Follows the library text by itself and links no record code: its own copy of the symbol grid.
 constexpr int kPixelsPerGridUnit = 10;
 constexpr tk::Colour kInk = tk::clBlack; // the one colour written as '#'
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");

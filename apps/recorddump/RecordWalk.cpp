@@ -15,6 +15,8 @@ namespace recorddump {
 
 namespace {
 
+// The dump follows the file format by itself and links no code of core/ or records/: these
+// type codes and offsets are its own copy on purpose.
 constexpr std::size_t kBlockSize = 16; // the walk's step: one block of the file
 constexpr std::string_view kLineEnd = "\r\n"; // after every CSV line
 

@@ -1,4 +1,5 @@
 #include "Preview.h"
+#include "records/Header.h"
 #include "toolkit/App.h"
 #include "toolkit/WorkAreaFit.h"
 #include <QCloseEvent>
@@ -13,8 +14,8 @@ namespace {
 
 constexpr QPoint kDesignedPosition(1920, 173);
 constexpr QSize kDesignedSize(1088, 750);     // before the window is sized to the page
-constexpr QRgb kWindowColourRgb = 0xFFFFFF;   // the main window's colour (white), never copied
 constexpr QRgb kRgbMask = 0xFFFFFF;
+const QRgb kWindowColourRgb = tk::ToQRgb(records::kWindowColour) & kRgbMask; // never copied
 
 inline bool IsWindowColour(QRgb pixel) { return (pixel & kRgbMask) == kWindowColourRgb; }
 

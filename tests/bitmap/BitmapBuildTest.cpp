@@ -1,4 +1,5 @@
 #include "BitmapFixtures.h"
+#include "tests/support/TestPicture.h"
 #include "toolkit/Errors.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,14 +10,15 @@ using support::Bytes;
 
 namespace {
 
-// A picture on white with black pixels at the given points.
-QImage Picture(int width, int height, const std::vector<QPoint>& black = {}, QRgb background = qRgb(255, 255, 255))
+using testsupport::Picture;
+
+// Black pixels at the given points of a picture.
+std::vector<testsupport::PicturePixel> BlackAt(const std::vector<QPoint>& points)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(background);
-    for (const QPoint& p : black)
-        picture.setPixel(p, qRgb(0, 0, 0));
-    return picture;
+    std::vector<testsupport::PicturePixel> pixels;
+    for (const QPoint& p : points)
+        pixels.emplace_back(p, qRgb(0, 0, 0));
+    return pixels;
 }
 
 class BuildFromPicture : public ::testing::Test {
@@ -111,7 +113,7 @@ TEST_F(BuildFromPicture, FixedPartHoldsTheBuiltTextsAndSettings)
 TEST_F(BuildFromPicture, EncodesEveryPixelUnlikeTheTopLeftOneAsInk)
 {
     const std::vector<QPoint> black = {{3, 0}, {30, 0}, {0, 20}, {15, 10}, {8, 7}};
-    const Bytes record = Written(*Build(Picture(31, 21, black)));
+    const Bytes record = Written(*Build(Picture(31, 21, BlackAt(black))));
     EXPECT_EQ(record[80], 0) << "lead byte";
     Bytes expectedData = support::PictureBytes(31, 21, [&] {
         std::vector<std::string> rows(21, std::string(31, '.'));
@@ -156,7 +158,7 @@ TEST_F(BuildFromPicture, PaddingBitsBehindTheLastPixelStayClear)
 
 TEST_F(BuildFromPicture, WrittenRecordReadsBackWithEqualAccessorsAndImage)
 {
-    const auto built = Build(Picture(45, 17, {{0, 0}, {44, 16}, {20, 3}, {7, 12}}));
+    const auto built = Build(Picture(45, 17, BlackAt({{0, 0}, {44, 16}, {20, 3}, {7, 12}})));
     // WriteTo appends behind what the stream holds.
     const Bytes before = support::JunctionRecord(7, 8);
     Bytes stream = before;
@@ -190,8 +192,8 @@ TEST_F(BuildFromPicture, WideBodiesWhoseRowsFillBlocksReadBackAndKeepTheNextReco
 {
     for (const int widthUnits : {12, 25, 38, 51, 76, 89}) {
         const int width = 10 * widthUnits + 1;
-        const auto first = Build(Picture(width, 21, {{width - 1, 20}, {width / 2, 0}}));
-        const auto second = Build(Picture(31, 21, {{1, 1}}), "second.png");
+        const auto first = Build(Picture(width, 21, BlackAt({{width - 1, 20}, {width / 2, 0}})));
+        const auto second = Build(Picture(31, 21, BlackAt({{1, 1}})), "second.png");
         Bytes stream;
         first->WriteTo(stream);
         second->WriteTo(stream);
@@ -210,7 +212,7 @@ TEST_F(BuildFromPicture, WideBodiesWhoseRowsFillBlocksReadBackAndKeepTheNextReco
 
 TEST_F(BuildFromPicture, PngAndBmpOfOnePictureBuildTheSameSymbol)
 {
-    const QImage picture = Picture(20, 9, {{2, 2}, {19, 8}});
+    const QImage picture = Picture(20, 9, BlackAt({{2, 2}, {19, 8}}));
     EXPECT_EQ(Written(*Build(picture, "a.png")), Written(*Build(picture, "b.bmp")));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "recordbuilder/RecordBuilder.h"
+#include "tests/support/TestPicture.h"
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include <ostream>
 #include <utility>
 #include <vector>
+
+using testsupport::Picture;
 
 // Shows bytes in test messages as an escaped string, so that a difference is easy to spot.
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { ::testing::internal::UniversalPrint(bytes.toStdString(), out); }
@@ -63,16 +66,6 @@ protected:
         const QString path = Path(name);
         support::WriteFile(path, bytes);
         return path;
-    }
-
-    // A white picture of width x height with the given pixels painted in their colours.
-    static QImage Picture(int width, int height, const std::vector<std::pair<QPoint, QRgb>>& pixels = {})
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        for (const auto& [point, colour] : pixels)
-            image.setPixel(point, colour);
-        return image;
     }
 
     // Saves `image` as a Windows bitmap file and gives its path.

@@ -65,7 +65,7 @@ class LibraryGrid : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(LibraryGrid, GridUnitsAreSidesMinusOneOverTen)
 {
-    const QImage picture = ToolsFixture::Picture(GetParam().width, GetParam().height);
+    const QImage picture = Picture(GetParam().width, GetParam().height);
     const QList<QByteArray> lines = Lines(LibraryEntry(picture, "N", "P"));
     EXPECT_EQ(lines[2], GetParam().sizeLine);
     EXPECT_EQ(lines[4], GetParam().partsLine);

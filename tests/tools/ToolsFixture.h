@@ -1,5 +1,6 @@
 #pragma once
 #include "recordbuilder/RecordBuilder.h"
+#include "tests/support/TestPicture.h"
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -9,20 +10,11 @@
 #include <utility>
 #include <vector>
 
-// A temporary directory for the files a tool test reads and writes, with helpers that make
+using testsupport::Picture;
+
+// A temporary directory for the files a tool test reads and writes, with helpers that save
 // pictures and read files back.
 class ToolsFixture : public ::testing::Test {
-public:
-    // A white picture of width x height with the given pixels painted in their colours.
-    static QImage Picture(int width, int height, const std::vector<std::pair<QPoint, QRgb>>& pixels = {})
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        for (const auto& [point, colour] : pixels)
-            image.setPixel(point, colour);
-        return image;
-    }
-
 protected:
     QString Path(const QString& name) const { return mDir.filePath(name); }
 
