@@ -53,6 +53,8 @@ struct SizeCase {
     std::size_t recordLength;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << "built size " << c.name; }
+
 class BuiltSize : public BuildFromPicture, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(BuiltSize, FixesTheBodyTheFieldsAndTheRecordLength)

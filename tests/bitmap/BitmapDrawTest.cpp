@@ -128,6 +128,8 @@ struct SwitchCase {
     bool desig, value, pinNum, pinStr;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << "text switches " << c.name; }
+
 class DrawSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(DrawSwitches, EachTextKindAppearsExactlyWhenItsBoxIsChecked)

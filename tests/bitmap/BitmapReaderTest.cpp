@@ -19,6 +19,8 @@ struct LengthCase {
     std::size_t expectedLength;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << "bitmap length " << c.name; }
+
 class RecordLength : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(RecordLength, ReaderConsumesTheWholeRecordAndTheNextOneFollows)
@@ -58,6 +60,8 @@ struct DesignationCase {
     std::uint8_t currentUnit;
     std::string expected;
 };
+
+void PrintTo(const DesignationCase& c, std::ostream* os) { *os << "designation " << c.name; }
 
 class Designation : public ::testing::TestWithParam<DesignationCase> {};
 
@@ -107,6 +111,11 @@ struct OrientationCase {
     int angle;
     bool hFlip, vFlip;
 };
+
+void PrintTo(const OrientationCase& c, std::ostream* os)
+{
+    *os << "orientation byte 0x" << std::hex << std::uppercase << int(c.orientation) << std::dec << std::nouppercase;
+}
 
 class EffectiveOrientation : public ::testing::TestWithParam<OrientationCase> {};
 

@@ -10,6 +10,8 @@ struct NameCase {
     std::string shown;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "pin name " << c.name; }
+
 class PinName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PinName, DisplayFormShowsTheMarkedPartBehindTheSlash)

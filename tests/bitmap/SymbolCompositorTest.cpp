@@ -73,6 +73,8 @@ struct PlacementCase {
     QPoint origin;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << "compositor origin " << c.name; }
+
 class CompositorMatchesWorkingCopy : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(CompositorMatchesWorkingCopy, PixelForPixel)

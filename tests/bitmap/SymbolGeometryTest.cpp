@@ -15,6 +15,8 @@ struct ExtentCase {
     core::Rect extent;
 };
 
+void PrintTo(const ExtentCase& c, std::ostream* os) { *os << "symbol extent " << c.name; }
+
 class SymbolExtent : public ::testing::TestWithParam<ExtentCase> {};
 
 // A 3 x 2 unit body (31 x 21 pixels) anchored at (100, 100).
@@ -82,6 +84,8 @@ struct PinLineCase {
     std::uint8_t side, position, pinStyle;
     std::pair<int, int> base, lastPixel; // the line runs from the base to one pixel before its end
 };
+
+void PrintTo(const PinLineCase& c, std::ostream* os) { *os << "pin line " << c.name; }
 
 class PinLine : public ::testing::TestWithParam<PinLineCase> {};
 

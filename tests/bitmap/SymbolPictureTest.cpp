@@ -25,6 +25,8 @@ struct PlacementCase {
     int a, b, c, d;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << "picture placement " << c.name; }
+
 class PicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition)

@@ -92,6 +92,8 @@ struct DeleteCase {
     std::string expected;
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "delete " << c.count << " at " << c.index; }
+
 class AsciilDelete : public ::testing::TestWithParam<DeleteCase> {};
 
 TEST_P(AsciilDelete, DeletesInsideTheTextOnly)

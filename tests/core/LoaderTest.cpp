@@ -239,6 +239,8 @@ struct CutCase {
     const char* type;
 };
 
+void PrintTo(const CutCase& c, std::ostream* os) { *os << "cut short " << c.name; }
+
 class LoaderCutShort : public LoaderTest, public ::testing::WithParamInterface<CutCase> {
 protected:
     const Bytes mHeader = support::HeaderRecord(0);

@@ -17,6 +17,11 @@ struct TextCase {
     std::string expected;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << "annotate length 0x" << std::hex << std::uppercase << int(c.lengthByte) << std::dec << std::nouppercase;
+}
+
 class AnnotateText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(AnnotateText, TakesTheCharactersAroundTheSecondBlocksFirstByte)
@@ -190,6 +195,11 @@ struct BrushCase {
     tk::Colour fontColour;
     tk::Colour brushColour;
 };
+
+void PrintTo(const BrushCase& c, std::ostream* os)
+{
+    *os << "annotate font colour 0x" << std::hex << std::uppercase << c.fontColour << std::dec << std::nouppercase;
+}
 
 class AnnotateBrush : public testing::TestWithParam<BrushCase> {};
 

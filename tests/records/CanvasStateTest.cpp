@@ -30,6 +30,8 @@ struct StateCase {
     std::function<void(tk::Canvas&, const Windows&)> expectedChange;
 };
 
+void PrintTo(const StateCase& c, std::ostream* os) { *os << "canvas state after " << c.name; }
+
 template <class T>
 std::function<void(tk::Canvas&)> Drawing(support::Bytes record)
 {

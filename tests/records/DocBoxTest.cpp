@@ -15,6 +15,8 @@ struct SplitCase {
     Lines expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << "doc box text " << c.name; }
+
 class DocBoxLines : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(DocBoxLines, SplitsTheTextBlockAtLineEnds)
@@ -92,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Pens, DocBoxPen,
 struct Corners {
     int x1, y1, x2, y2;
 };
+
+void PrintTo(const Corners& c, std::ostream* os)
+{
+    *os << "doc box corners (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
 
 class DocBoxCorners : public testing::TestWithParam<Corners> {};
 

@@ -29,6 +29,8 @@ struct PageCase {
     int height;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) { *os << "page code " << int(c.code); }
+
 class HeaderPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(HeaderPage, CodeChoosesThePageSize)
@@ -119,6 +121,8 @@ struct NameCase {
     const char* name;
     QSize expected; // after choosing it, starting from a D page
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "page name '" << c.name << "'"; }
 
 class PageByName : public ::testing::TestWithParam<NameCase> {};
 

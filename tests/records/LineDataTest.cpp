@@ -14,6 +14,8 @@ struct LineCase {
     tk::Pen expectedPen; // what the line must be drawn with
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << "line type " << int(c.lineType); }
+
 class LineDataPen : public testing::TestWithParam<LineCase> {};
 
 // A horizontal solid line with pen p covers p.width contiguous rows around its row, in p's

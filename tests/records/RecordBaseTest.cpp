@@ -24,6 +24,8 @@ struct RecordCase {
     Reader read;
 };
 
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << "record " << c.name; }
+
 const std::vector<RecordCase>& Records()
 {
     static const std::vector<RecordCase> cases = {

@@ -46,6 +46,8 @@ struct DamagedCase {
     QByteArray content; // written after the untouched sections
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << "damaged settings " << c.name; }
+
 std::vector<DamagedCase> Cases()
 {
     return {

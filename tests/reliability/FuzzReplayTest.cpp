@@ -24,6 +24,10 @@ void Replay(const fuzz::Target& target, fuzz::Input input)
     }
 }
 
+namespace fuzz {
+void PrintTo(const Target& target, std::ostream* os) { *os << "fuzz target " << target.name; }
+} // namespace fuzz
+
 class FuzzReplayTest : public ::testing::TestWithParam<fuzz::Target> {};
 
 // The seeds, then every input kept in inputs/<target>/ (none while the fuzzers have found nothing).

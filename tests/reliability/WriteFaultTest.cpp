@@ -21,6 +21,8 @@ struct FaultCase {
     Fault fault;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.kind->name << " under " << FaultName(c.fault); }
+
 std::vector<FaultCase> AllCases()
 {
     std::vector<FaultCase> cases;

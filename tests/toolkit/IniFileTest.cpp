@@ -42,15 +42,22 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault)
 
 TEST_F(IniFileTest, IntegersAreDecimalOrHexadecimalAndElseTheDefault)
 {
-    Write("[N]\na=42\nb=-3\nc=0x1F\nd=0XfF000008\ne=12abc\nf=\ng=0x\nh= 0x10 \ni=99999999999\n");
+    Write("[N]\na=42\nb=-3\nc=0x1F\nd=0XfF000008\ne=12abc\nf=\ng=0x\nh= 0x10 \ni=99999999999\n"
+          "j=0xFFFFFFFF\nk=0x7FFFFFFF\nl=0x80000000\nm=0x100000000\nn=0xFFFFFFFFF\no=0x0000000FF\n"
+          "p=0x123456789ABCDEF01\n");
     tk::IniFile ini(mPath);
+    constexpr int kDefault = 12345; // no row reads as it
     struct Case {
         const char* key;
         int expected;
-    } cases[] = {{"a", 42}, {"b", -3}, {"c", 31}, {"d", static_cast<int>(0xFF000008u)}, {"e", -1},
-                 {"f", -1}, {"g", -1}, {"h", 16}, {"i", -1}};
+    } cases[] = {{"a", 42}, {"b", -3}, {"c", 31}, {"d", static_cast<int>(0xFF000008u)}, {"e", kDefault},
+                 {"f", kDefault}, {"g", kDefault}, {"h", 16}, {"i", kDefault},
+                 // Eight hexadecimal digits fill 32 bits, the high bit giving a negative value.
+                 {"j", -1}, {"k", 0x7FFFFFFF}, {"l", static_cast<int>(0x80000000u)},
+                 // More than eight digits give the default, leading zeros or not.
+                 {"m", kDefault}, {"n", kDefault}, {"o", kDefault}, {"p", kDefault}};
     for (const Case& c : cases)
-        EXPECT_EQ(ini.ReadInteger("N", c.key, -1), c.expected) << c.key;
+        EXPECT_EQ(ini.ReadInteger("N", c.key, kDefault), c.expected) << "key " << c.key;
 }
 
 TEST_F(IniFileTest, KeyNamesComeInFileOrder)

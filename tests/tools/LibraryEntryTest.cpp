@@ -61,6 +61,11 @@ struct GridCase {
     QByteArray sizeLine, partsLine;
 };
 
+void PrintTo(const GridCase& c, std::ostream* os)
+{
+    *os << "library grid of a " << c.width << " x " << c.height << " picture";
+}
+
 class LibraryGrid : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(LibraryGrid, GridUnitsAreSidesMinusOneOverTen)

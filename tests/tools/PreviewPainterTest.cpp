@@ -50,6 +50,8 @@ struct LineCase {
     bool solid;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << "preview line kind " << int(c.kind); }
+
 class LineKinds : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineKinds, ChooseColourAndPenStyle)

@@ -122,6 +122,8 @@ struct DesCase {
     std::string listed;
 };
 
+void PrintTo(const DesCase& c, std::ostream* os) { *os << "designation field " << c.name; }
+
 class DesignationField : public ::testing::TestWithParam<DesCase> {};
 
 TEST_P(DesignationField, IsListedAsItsBytesSay)
@@ -264,6 +266,8 @@ struct DocBoxTextCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const DocBoxTextCase& c, std::ostream* os) { *os << "doc box text " << c.name; }
+
 class DocBoxText : public ::testing::TestWithParam<DocBoxTextCase> {};
 
 TEST_P(DocBoxText, LinesEndAtCarriageReturns)
@@ -292,6 +296,8 @@ struct AnnotateCase {
     int pointSize;
     std::string shown;
 };
+
+void PrintTo(const AnnotateCase& c, std::ostream* os) { *os << "annotate " << c.name; }
 
 class AnnotateText : public ::testing::TestWithParam<AnnotateCase> {};
 
