@@ -80,6 +80,24 @@ TEST(Header, EveryReadReplacesThePreviewWithTheNewPage)
     EXPECT_EQ(previews, (std::vector<QSize>{{1110, 720}, {800, 600}, {800, 600}}));
 }
 
+TEST(Header, EachPageStateKeepsItsOwnPageAndColour)
+{
+    records::PageState first, second;
+    first.background = tk::clRed;
+    const auto a4 = ReadHeader(0, &first);
+    const auto a0 = ReadHeader(4, &second);
+    EXPECT_EQ(first.size, QSize(1110, 720));
+    EXPECT_EQ(second.size, QSize(4460, 3150));
+
+    // Each header draws the frame of its own page state, in that state's colour.
+    tk::Canvas canvas(1200, 800);
+    a4->Draw(canvas);
+    EXPECT_EQ(canvas.Pixel(555, 360), tk::clRed);
+    core::Rect extent;
+    EXPECT_TRUE(a0->Extent(extent));
+    EXPECT_EQ(extent, RectOf(4460, 3150));
+}
+
 TEST(Header, StandaloneKeepsNoPageStateAndOutlinesItsOwnPage)
 {
     records::PageState page;
