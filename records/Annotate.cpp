@@ -7,8 +7,6 @@
 namespace records {
 
 namespace {
-constexpr std::size_t kXOffset = 1;
-constexpr std::size_t kYOffset = 3;
 constexpr std::size_t kSizeIndexOffset = 5;
 constexpr std::size_t kLengthOffset = 8;
 // Characters in the first block; the text goes on after the second block's first byte.

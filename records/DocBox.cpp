@@ -7,10 +7,6 @@
 namespace records {
 
 namespace {
-constexpr std::size_t kX1Offset = 1;
-constexpr std::size_t kY1Offset = 3;
-constexpr std::size_t kX2Offset = 5;
-constexpr std::size_t kY2Offset = 7;
 constexpr std::size_t kBlockCountOffset = 12;
 
 constexpr std::uint8_t kCarriageReturn = 0x0D;

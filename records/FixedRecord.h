@@ -7,6 +7,15 @@
 
 namespace records {
 
+// Where the coordinates stand, as unsigned 16-bit values: the position of a Junction,
+// Annotate or Mod0x60 record, and the two corners of a LineData or DocBox record.
+constexpr std::size_t kXOffset = 1;
+constexpr std::size_t kYOffset = 3;
+constexpr std::size_t kX1Offset = kXOffset;
+constexpr std::size_t kY1Offset = kYOffset;
+constexpr std::size_t kX2Offset = 5;
+constexpr std::size_t kY2Offset = 7;
+
 // Copies the next N bytes at the cursor into an owned array and moves the cursor past them;
 // throws core::TruncatedRecord when fewer than N bytes are left.
 template <std::size_t N>

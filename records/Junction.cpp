@@ -4,11 +4,6 @@
 
 namespace records {
 
-namespace {
-constexpr std::size_t kXOffset = 1;
-constexpr std::size_t kYOffset = 3;
-} // namespace
-
 Junction::Junction(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
 
 int Junction::X() const { return core::ReadU16(&mBytes[kXOffset]); }

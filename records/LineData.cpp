@@ -5,10 +5,6 @@
 namespace records {
 
 namespace {
-constexpr std::size_t kX1Offset = 1;
-constexpr std::size_t kY1Offset = 3;
-constexpr std::size_t kX2Offset = 5;
-constexpr std::size_t kY2Offset = 7;
 constexpr std::size_t kLineTypeOffset = 9;
 } // namespace
 

@@ -5,8 +5,6 @@
 namespace records {
 
 namespace {
-constexpr std::size_t kXOffset = 1;
-constexpr std::size_t kYOffset = 3;
 constexpr std::size_t kRadiusOffset = 6;
 constexpr tk::Colour kMarkColour = tk::clPurple;
 // The cross runs from 4 units before the centre to 5 after it (its last point is not drawn).

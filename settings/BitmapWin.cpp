@@ -37,22 +37,12 @@ const QString kValueFontKey = QStringLiteral("Value Font");
 const QString kFontSection = QStringLiteral("Font");
 constexpr int kDefaultSizeIndex = 3; // "Size 4" for designations and values
 
-// The pin name font as designed: "MS Sans Serif", 11 pixels high.
-tk::Font DesignedPinStrFont()
+// A pin font as designed: its name and its character height in pixels, in the window text colour.
+tk::Font DesignedPinFont(const QString& name, int pixels)
 {
     tk::Font font;
-    font.name = QStringLiteral("MS Sans Serif");
-    font.size = PointsFromPixels(11);
-    font.colour = tk::clWindowText;
-    return font;
-}
-
-// The pin number font as designed: "Small Fonts", 8 pixels high.
-tk::Font DesignedPinNumFont()
-{
-    tk::Font font;
-    font.name = QStringLiteral("Small Fonts");
-    font.size = PointsFromPixels(8);
+    font.name = name;
+    font.size = PointsFromPixels(pixels);
     font.colour = tk::clWindowText;
     return font;
 }
@@ -89,8 +79,8 @@ TfraFont* MakeSizeFrame(QWidget* parent, const QString& settingsPath, const QStr
 
 TfrmBitmap::TfrmBitmap(QString settingsPath)
     : SettingsForm(std::move(settingsPath), QStringLiteral("Bitmap Settings"), kDesignedSize, TitleButtons::All)
-    , dlgPinStr(DesignedPinStrFont())
-    , dlgPinNum(DesignedPinNumFont())
+    , dlgPinStr(DesignedPinFont(QStringLiteral("MS Sans Serif"), 11))
+    , dlgPinNum(DesignedPinFont(QStringLiteral("Small Fonts"), 8))
 {
     setObjectName(QStringLiteral("frmBitmap"));
     fraFontDesig = MakeSizeFrame(this, mSettingsPath, QStringLiteral("fraFontDesig"), QStringLiteral("Designation"),
