@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace inspector {
+namespace bmpdebug {
 
 namespace {
 
@@ -46,7 +46,7 @@ TfrmBmpDebug::TfrmBmpDebug(QWidget* mainForm, QWidget* parent) : QDialog(parent)
     resize(kClientSize);
     tk::ApplyFormFont(*this);
     BuildControls();
-    mCsvLines.push_back(inspector::HeadingLine());
+    mCsvLines.push_back(bmpdebug::HeadingLine());
     if (mainForm) {
         mMainCaption = mainForm->windowTitle();
         connect(mainForm, &QWidget::windowTitleChanged, this, [this](const QString& caption) { mMainCaption = caption; });
@@ -107,7 +107,7 @@ void TfrmBmpDebug::LoadSymbol(const Bitmap& symbol)
 {
     mSymbol = &symbol;
     // The edits show what the line records; changes made to them later are not recorded.
-    mCsvRow = inspector::SymbolItems(symbol);
+    mCsvRow = bmpdebug::SymbolItems(symbol);
     enum Item { Name, Value, Package, Strange, HFlip, VFlip, Angle };
     leDesig->setText(tk::FromCp1252(mCsvRow[Name]));
     leValue->setText(tk::FromCp1252(mCsvRow[Value]));
@@ -136,7 +136,7 @@ void TfrmBmpDebug::EndWith(const std::string& lastItem)
 
 void TfrmBmpDebug::btnCloseClick() { EndWith(tk::ToCp1252(leComment->text())); }
 
-void TfrmBmpDebug::btnOkClick() { EndWith(std::string(inspector::kOkEnding)); }
+void TfrmBmpDebug::btnOkClick() { EndWith(std::string(bmpdebug::kOkEnding)); }
 
 void TfrmBmpDebug::btnExportClick()
 {
@@ -148,15 +148,15 @@ void TfrmBmpDebug::btnExportClick()
     if (tk::FileExists(*chosen)
         && !tk::Services().AskYesNo(QStringLiteral("Overwrite existing file '%1' ?").arg(*chosen)))
         return;
-    const std::string text = inspector::LibraryText(*mSymbol);
+    const std::string text = bmpdebug::LibraryText(*mSymbol);
     tk::WriteFileAtomically(*chosen, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TfrmBmpDebug::SaveCsvLines() const
 {
-    const std::string text = inspector::LinesText(mCsvLines);
-    tk::WriteFileAtomically(inspector::TableFileName(mMainCaption),
+    const std::string text = bmpdebug::LinesText(mCsvLines);
+    tk::WriteFileAtomically(bmpdebug::TableFileName(mMainCaption),
                             QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-} // namespace inspector
+} // namespace bmpdebug

@@ -12,7 +12,7 @@ class QRadioButton;
 
 namespace records { class Bitmap; }
 
-namespace inspector {
+namespace bmpdebug {
 
 using records::Bitmap;
 
@@ -71,4 +71,4 @@ private:
     const Bitmap* mSymbol = nullptr;    // the symbol on show, borrowed from the object list
 };
 
-} // namespace inspector
+} // namespace bmpdebug

@@ -5,7 +5,7 @@
 #include "toolkit/StringList.h"
 #include <cstdio>
 
-namespace inspector {
+namespace bmpdebug {
 
 using records::SymbolImage;
 
@@ -104,4 +104,4 @@ std::string LibraryText(const Bitmap& symbol)
     return LinesText(lines);
 }
 
-} // namespace inspector
+} // namespace bmpdebug

@@ -9,7 +9,7 @@ namespace records { class Bitmap; }
 
 // The texts the bitmap inspector writes, shared by its window and the batch command: the
 // lines of its CSV table and the symbol's entry in the "PARTS"/"BITMAP" library text.
-namespace inspector {
+namespace bmpdebug {
 
 using records::Bitmap;
 
@@ -34,4 +34,4 @@ QString TableFileName(const QString& mainCaption);
 // The symbol as library text, every line ended by carriage return and line feed.
 std::string LibraryText(const Bitmap& symbol);
 
-} // namespace inspector
+} // namespace bmpdebug

@@ -30,13 +30,13 @@ void ReadBitmap(Input input)
     symbol->ListPins(pins);
 
     // The inspector's CSV line reads back as its items, whatever the texts hold.
-    std::vector<std::string> items = inspector::SymbolItems(*symbol);
-    items.emplace_back(inspector::kOkEnding);
-    Check(tk::SplitCommaText(inspector::SymbolLine(*symbol, inspector::kOkEnding)) == items,
+    std::vector<std::string> items = bmpdebug::SymbolItems(*symbol);
+    items.emplace_back(bmpdebug::kOkEnding);
+    Check(tk::SplitCommaText(bmpdebug::SymbolLine(*symbol, bmpdebug::kOkEnding)) == items,
           "the inspector's CSV line does not read back as its items");
-    const core::Rect body = inspector::SymbolBox(*symbol);
+    const core::Rect body = bmpdebug::SymbolBox(*symbol);
     if (body.Width() <= kLargestListedBody && body.Height() <= kLargestListedBody)
-        inspector::LibraryText(*symbol);
+        bmpdebug::LibraryText(*symbol);
 
     tk::Canvas canvas = SmallCanvas();
     symbol->Draw(canvas);

@@ -30,7 +30,7 @@ int RunExportSymbol(const ExportSymbolJob& job)
                                        .arg(symbols.size()));
         return kExitJobFailed;
     }
-    const std::string text = inspector::LibraryText(*symbols[static_cast<std::size_t>(job.number - 1)]);
+    const std::string text = bmpdebug::LibraryText(*symbols[static_cast<std::size_t>(job.number - 1)]);
     tk::WriteFileAtomically(job.output, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     return kExitSuccess;
 }

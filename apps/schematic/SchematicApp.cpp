@@ -15,7 +15,7 @@ namespace schematic {
 SchematicApp::SchematicApp(QStringList arguments, const QString& settingsPath)
     : Form1(std::make_unique<TForm1>(std::move(arguments), settingsPath))
     , settingsWindows(std::make_unique<SettingsWindows>(settingsPath))
-    , frmBmpDebug(std::make_unique<inspector::TfrmBmpDebug>(Form1.get()))
+    , frmBmpDebug(std::make_unique<bmpdebug::TfrmBmpDebug>(Form1.get()))
     , frmNorvPrint(std::make_unique<TfrmNorvPrint>())
 {
     Form1->SetWindows(AppWindows{settingsWindows->frmLineData.get(), settingsWindows->frmJunction.get(),

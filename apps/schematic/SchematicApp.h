@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <memory>
 
-namespace inspector { class TfrmBmpDebug; }
+namespace bmpdebug { class TfrmBmpDebug; }
 
 namespace schematic {
 
@@ -27,7 +27,7 @@ public:
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<SettingsWindows> settingsWindows;
-    std::unique_ptr<inspector::TfrmBmpDebug> frmBmpDebug;
+    std::unique_ptr<bmpdebug::TfrmBmpDebug> frmBmpDebug;
     std::unique_ptr<TfrmNorvPrint> frmNorvPrint;
 };
 

@@ -21,7 +21,7 @@ class QMenu;
 
 namespace core { class ObjectList; }
 namespace records { class Bitmap; }
-namespace inspector { class TfrmBmpDebug; }
+namespace bmpdebug { class TfrmBmpDebug; }
 
 namespace schematic {
 
@@ -39,7 +39,7 @@ struct AppWindows {
     QWidget* frmDocBox = nullptr;
     QWidget* frmAnnotate = nullptr;
     QWidget* frmBitmap = nullptr;
-    inspector::TfrmBmpDebug* frmBmpDebug = nullptr;
+    bmpdebug::TfrmBmpDebug* frmBmpDebug = nullptr;
     TfrmNorvPrint* frmNorvPrint = nullptr;
 };
 

@@ -6,7 +6,7 @@ namespace symbolinsert {
 
 SymbolInsertApp::SymbolInsertApp(QStringList arguments)
     : Form1(std::make_unique<TForm1>()), frmBitmap(std::make_unique<TfrmBitmap>()),
-      frmBmpDebug(std::make_unique<inspector::TfrmBmpDebug>(Form1.get())), mArguments(std::move(arguments))
+      frmBmpDebug(std::make_unique<bmpdebug::TfrmBmpDebug>(Form1.get())), mArguments(std::move(arguments))
 {
 }
 

@@ -25,7 +25,7 @@ public:
 
     const std::unique_ptr<TForm1> Form1;
     const std::unique_ptr<TfrmBitmap> frmBitmap;
-    const std::unique_ptr<inspector::TfrmBmpDebug> frmBmpDebug;
+    const std::unique_ptr<bmpdebug::TfrmBmpDebug> frmBmpDebug;
 
 private:
     QStringList mArguments;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using inspector::TfrmBmpDebug;
+using bmpdebug::TfrmBmpDebug;
 using viewertest::BodyWithInkAt;
 using viewertest::ReadSymbol;
 using viewertest::TempWorkDir;
@@ -130,7 +130,7 @@ TEST_F(InspectorWindow, ExportWritesTheLibraryTextAndAsksBeforeOverwriting)
     support::BitmapFields fields = BodyWithInkAt(0, 0);
     const auto symbol = ReadSymbol(fields);
     const QString target = mDir.Path(QStringLiteral("part.lib"));
-    const std::string libraryText = inspector::LibraryText(*symbol);
+    const std::string libraryText = bmpdebug::LibraryText(*symbol);
     TfrmBmpDebug window(&mMainForm);
     window.LoadSymbol(*symbol);
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace inspector;
+using namespace bmpdebug;
 using viewertest::BodyWithInkAt;
 using viewertest::ReadSymbol;
 

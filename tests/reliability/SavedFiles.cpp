@@ -112,7 +112,7 @@ public:
         {
             QWidget mainForm;
             mainForm.setWindowTitle(tk::ChangeFileExt(tk::ExtractFileName(target), QStringLiteral(".s01")));
-            inspector::TfrmBmpDebug inspector(&mainForm);
+            bmpdebug::TfrmBmpDebug inspector(&mainForm);
             inspector.LoadSymbol(*mSymbol);
             inspector.btnOk->click();
         }
@@ -139,7 +139,7 @@ public:
 
 private:
     std::unique_ptr<records::Bitmap> mSymbol;
-    inspector::TfrmBmpDebug mInspector{nullptr};
+    bmpdebug::TfrmBmpDebug mInspector{nullptr};
 };
 
 // recorddump's listing, written beside the drawing it opens.
