@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` and `make test`. Either one alone prepares a fresh
 # Debian machine (scripts/install-deps), configures, builds and then runs or tests.
-BUILD       ?= build
+# Build directories and flags come from CMakePresets.json: build/, build-asan/ and build-fuzz/.
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX      ?= /usr/local
@@ -13,46 +13,48 @@ deps:
 	@scripts/install-deps --check || scripts/install-deps
 
 configure: deps
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f build/build.ninja || cmake --preset default
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 run: build
-	@scripts/run-demo $(BUILD)
+	@scripts/run-demo build
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
 
 test-asan: deps
-	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DS01_SANITIZE=ON
-	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	@test -f build-asan/build.ninja || cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
-fuzz: deps
-	@test -f build-fuzz/build.ninja || CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DS01_FUZZ=ON
-	cmake --build build-fuzz --target fuzzers -j $(JOBS)
+fuzz:
+	@scripts/install-deps --check --fuzz || scripts/install-deps --fuzz
+	@test -f build-fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
-bench: build
-	@scripts/install-deps --bench --check || scripts/install-deps --bench
-	scripts/run-bench $(BUILD)
+bench:
+	@scripts/install-deps --check --bench || scripts/install-deps --bench
+	@cmake --preset default > /dev/null # finds Google Benchmark when it came after the first configure
+	cmake --build --preset default -j $(JOBS)
+	scripts/run-bench build
 
 # The desktop's caches of file types and launchers under PREFIX, rebuilt when their tools are there.
 refresh-desktop = if command -v update-mime-database >/dev/null; then update-mime-database $(PREFIX)/share/mime; fi; \
 	if command -v update-desktop-database >/dev/null; then update-desktop-database $(PREFIX)/share/applications; fi
 
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install build --prefix $(PREFIX)
 	@$(refresh-desktop)
 
-# Removes what the last install from $(BUILD) put in place (its list is $(BUILD)/install_manifest.txt).
+# Removes what the last install from build put in place (its list is build/install_manifest.txt).
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "no install from $(BUILD) to remove"; exit 1; }
-	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
-	rm -f $(BUILD)/install_manifest.txt
+	@test -f build/install_manifest.txt || { echo "no install from build to remove"; exit 1; }
+	xargs -d '\n' rm -f < build/install_manifest.txt
+	rm -f build/install_manifest.txt
 	@$(refresh-desktop)
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf build build-asan build-fuzz

@@ -1,6 +1,7 @@
 #include "App.h"
 #include "Errors.h"
 #include "Font.h"
+#include "Services.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,8 @@ namespace tk {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     RegisterFontSubstitutions();
+    static QtDialogService qtDialogs;
+    InstallServices(qtDialogs);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -6,8 +6,9 @@
 
 namespace tk {
 
-// The QApplication of every program: registers the font stand-ins and shows exceptions that
-// escape an event handler through the general error display.
+// The QApplication of every program: registers the font stand-ins, installs the Qt dialogs as
+// the dialog service and shows exceptions that escape an event handler through the general
+// error display.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -1,5 +1,5 @@
 #include "Errors.h"
-#include "Services.h"
+#include "DialogService.h"
 
 namespace tk {
 

@@ -7,18 +7,10 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <cstdio>
 
 namespace tk {
 
 namespace {
-
-DialogService*& Current()
-{
-    static QtDialogService qtService;
-    static DialogService* current = &qtService;
-    return current;
-}
 
 // The next scripted answer, or `whenEmpty` when none is left.
 template <class T>
@@ -48,19 +40,7 @@ std::optional<QString> RunFileDialog(const FileDialogOptions& options, QFileDial
     return dialog.selectedFiles().front();
 }
 
-void WriteLineToStderr(const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fprintf(stderr, "%s\n", bytes.constData());
-    std::fflush(stderr);
-}
-
 } // namespace
-
-DialogService& Services() { return *Current(); }
-
-ServiceOverride::ServiceOverride(DialogService& service) : mPrevious(Current()) { Current() = &service; }
-ServiceOverride::~ServiceOverride() { Current() = mPrevious; }
 
 // --- Qt dialogs -------------------------------------------------------------------------------
 
@@ -176,17 +156,5 @@ bool ScriptedDialogService::AskYesNo(const QString& text)
 }
 
 void ScriptedDialogService::ShowError(const QString& text) { errors.append(text); }
-
-// --- console ------------------------------------------------------------------------------------
-
-void ConsoleDialogService::ShowMessage(const QString& text) { WriteLineToStderr(text); }
-
-bool ConsoleDialogService::AskYesNo(const QString& text)
-{
-    WriteLineToStderr(text);
-    return false;
-}
-
-void ConsoleDialogService::ShowError(const QString& text) { WriteLineToStderr(text); }
 
 } // namespace tk

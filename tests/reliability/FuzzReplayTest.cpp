@@ -4,6 +4,7 @@
 #include "fuzz/Seeds.h"
 #include "toolkit/FileIO.h"
 #include <QDir>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,5 +52,15 @@ TEST_P(FuzzReplayTest, SeedsAndKeptInputsKeepEveryPromise)
 INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzReplayTest,
                          ::testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The build makes one libFuzzer executable per name of S01_FUZZ_TARGETS in fuzz/CMakeLists.txt:
+// that list must name exactly the targets of the table.
+TEST(FuzzTargetList, BuildListNamesEveryTargetOfTheTable)
+{
+    QStringList table;
+    for (const fuzz::Target& target : fuzz::Targets())
+        table.append(QString::fromUtf8(target.name.data(), static_cast<qsizetype>(target.name.size())));
+    EXPECT_EQ(QString::fromUtf8(S01_FUZZ_TARGETS).split(u','), table);
+}
 
 } // namespace
