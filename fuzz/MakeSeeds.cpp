@@ -1,16 +1,19 @@
 // Writes the seed inputs of every fuzz target into <directory>/<target>/seed-<n>.
 #include "FuzzTargets.h"
 #include "Seeds.h"
+#include "toolkit/ToolArguments.h"
 #include <QDir>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <seed directory>\n", argv[0]);
-        return 2;
-    }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const tk::ToolArguments arguments({QStringLiteral("fuzz_make_seeds"), QStringLiteral("DIRECTORY"),
+                                       QStringLiteral("Writes the seed inputs of every fuzz target into DIRECTORY/<target>/seed-<n>."),
+                                       1, 1},
+                                      argc, argv);
+    if (arguments.Finished())
+        return arguments.ExitCode();
+    const QDir root(arguments.Operands().front());
     for (const fuzz::Target& target : fuzz::Targets()) {
         const QString name = QString::fromUtf8(target.name.data(), static_cast<qsizetype>(target.name.size()));
         if (!root.mkpath(name)) {

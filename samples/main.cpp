@@ -4,6 +4,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/QtDiagnostics.h"
+#include "toolkit/ToolArguments.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,14 +12,16 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-samples DIRECTORY\n");
-        return 2;
-    }
+    const tk::ToolArguments arguments({QStringLiteral("make-samples"), QStringLiteral("DIRECTORY"),
+                                       QStringLiteral("Writes the demo drawing demo.s01 and the sample pictures into DIRECTORY."),
+                                       1, 1},
+                                      argc, argv);
+    if (arguments.Finished())
+        return arguments.ExitCode();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     tk::QuietQtDiagnostics();
     QGuiApplication app(argc, argv); // fonts for the logo picture
-    const QString directory = QString::fromLocal8Bit(argv[1]);
+    const QString directory = arguments.Operands().front();
     try {
         if (!QDir().mkpath(directory))
             throw tk::FileError(QStringLiteral("Cannot create directory \"%1\".").arg(directory));

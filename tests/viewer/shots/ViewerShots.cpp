@@ -9,6 +9,7 @@
 #include "bmpdebug/BmpDebugWindow.h"
 #include "toolkit/App.h"
 #include "toolkit/Services.h"
+#include "toolkit/ToolArguments.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
@@ -44,15 +45,19 @@ const records::Bitmap* SymbolNamed(const core::ObjectList& objects, const std::s
 
 int main(int argc, char** argv)
 {
+    const tk::ToolArguments arguments(
+        {QStringLiteral("viewer-shots"), QStringLiteral("OUTDIR DRAWING [SYMBOL]"),
+         QStringLiteral("Saves pictures of the viewer's windows on DRAWING into OUTDIR: main.png, inspector.png,\n"
+                        "help.png, preview.png; SYMBOL names the symbol the inspector shows."),
+         2, 3},
+        argc, argv);
+    if (arguments.Finished())
+        return arguments.ExitCode();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     tk::Application application(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: viewer-shots OUTDIR DRAWING [SYMBOL]\n");
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString drawing = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    const std::string symbolName = argc > 3 ? argv[3] : "";
+    const QDir out(arguments.Operands()[0]);
+    const QString drawing = QFileInfo(arguments.Operands()[1]).absoluteFilePath();
+    const std::string symbolName = arguments.Operands().size() > 2 ? arguments.Operands()[2].toLocal8Bit().toStdString() : "";
     QTemporaryDir workDir; // the inspector's table goes here
     QDir::setCurrent(workDir.path());
     tk::ScriptedDialogService dialogs;
