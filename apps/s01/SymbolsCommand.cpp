@@ -10,7 +10,7 @@
 
 namespace s01 {
 
-namespace ins = inspector;
+namespace ins = bmpdebug;
 
 SymbolsJob SymbolsJobFrom(const ParsedArguments& arguments)
 {
