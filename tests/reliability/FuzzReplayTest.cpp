@@ -7,6 +7,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+// Found by argument-dependent lookup, so it lives in the target's namespace.
+namespace fuzz {
+void PrintTo(const Target& target, std::ostream* os) { *os << "fuzz target " << target.name; }
+} // namespace fuzz
+
 namespace {
 
 QString KeptInputs(std::string_view target)
@@ -24,10 +29,6 @@ void Replay(const fuzz::Target& target, fuzz::Input input)
         ADD_FAILURE() << e.what();
     }
 }
-
-namespace fuzz {
-void PrintTo(const Target& target, std::ostream* os) { *os << "fuzz target " << target.name; }
-} // namespace fuzz
 
 class FuzzReplayTest : public ::testing::TestWithParam<fuzz::Target> {};
 
