@@ -1,8 +1,8 @@
 // Writes a one-bit BMP of SIZE x SIZE pixels with rings and stripes of ink, for timing the
 // packing of large pictures: make-bench-picture OUT.bmp [SIZE]
+#include "toolkit/ToolArguments.h"
 #include <QFile>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -60,17 +60,29 @@ std::vector<unsigned char> OneBitBmp(int size)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make-bench-picture OUT.bmp [SIZE]\n");
-        return 2;
-    }
+    const tk::ToolSyntax syntax{QStringLiteral("make-bench-picture"), QStringLiteral("OUT.bmp [SIZE]"),
+                                QStringLiteral("Writes a one-bit BMP of SIZE x SIZE pixels (default 10001) for timing the packing."),
+                                1, 2};
+    const tk::ToolArguments arguments(syntax, argc, argv);
+    if (arguments.Finished())
+        return arguments.ExitCode();
     constexpr int kDefaultSize = 10001;
-    const int size = argc > 2 ? std::atoi(argv[2]) : kDefaultSize;
+    constexpr int kLargestSize = 65535;
+    int size = kDefaultSize;
+    if (arguments.Operands().size() > 1) {
+        bool isNumber = false;
+        size = arguments.Operands()[1].toInt(&isNumber);
+        if (!isNumber || size < 1 || size > kLargestSize) {
+            std::fprintf(stderr, "make-bench-picture: SIZE must be a number from 1 to %d\n%s\n", kLargestSize,
+                         qPrintable(tk::ToolArguments::UsageLine(syntax)));
+            return 2;
+        }
+    }
     const std::vector<unsigned char> bytes = OneBitBmp(size);
-    QFile file(QString::fromLocal8Bit(argv[1]));
+    QFile file(arguments.Operands().front());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        std::fprintf(stderr, "make-bench-picture: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "make-bench-picture: cannot write %s\n", qPrintable(arguments.Operands().front()));
         return 1;
     }
     return 0;

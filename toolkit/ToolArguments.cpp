@@ -42,7 +42,7 @@ ToolArguments::ToolArguments(const ToolSyntax& syntax, int argc, char** argv)
 
 QString ToolArguments::UsageLine(const ToolSyntax& syntax)
 {
-    return QStringLiteral("usage: %1 [--help] %2").arg(syntax.name, syntax.operands);
+    return QStringLiteral("usage: %1 [--help] %2").arg(syntax.name, syntax.operands).trimmed();
 }
 
 } // namespace tk

@@ -2,6 +2,7 @@
 // descriptions as `s01 --help` and `s01 COMMAND --help`, so that the two cannot drift apart.
 #include "apps/s01/Command.h"
 #include "apps/s01/CommandLine.h"
+#include "toolkit/ToolArguments.h"
 #include "toolkit/Version.h"
 #include <QRegularExpression>
 #include <cstdio>
@@ -117,8 +118,14 @@ QString ManPage()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const tk::ToolSyntax syntax{QStringLiteral("s01-manpage"), QString(),
+                                QStringLiteral("Writes the manual page of s01, made from its command descriptions, to standard output."),
+                                0, 0};
+    const tk::ToolArguments arguments(syntax, argc, argv);
+    if (arguments.Finished())
+        return arguments.ExitCode();
     const QByteArray page = ManPage().toUtf8();
     return std::fwrite(page.constData(), 1, static_cast<std::size_t>(page.size()), stdout) == static_cast<std::size_t>(page.size()) ? 0 : 1;
 }
