@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tk { class Canvas; }
+namespace tk { class Painter; }
 
 namespace core {
 
@@ -19,7 +19,7 @@ struct Rect {
 class NorvexObject {
 public:
     virtual ~NorvexObject() = default;
-    virtual void Draw(tk::Canvas&) {}
+    virtual void Draw(tk::Painter&) {}
     // Gives the object's rectangle and whether it is meaningful.
     virtual bool Extent(Rect& rect) const
     {

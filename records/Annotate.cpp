@@ -44,7 +44,7 @@ void Annotate::ExtractText()
     mText.DeleteChars(kFirstBlockChars + 1, 1);
 }
 
-void Annotate::Draw(tk::Canvas& canvas)
+void Annotate::Draw(tk::Painter& canvas)
 {
     if (frmAnnotate != nullptr) {
         if (!frmAnnotate->IsVisible())

@@ -16,7 +16,7 @@ public:
     static constexpr int kMaxTextLength = 22;
 
     explicit Annotate(core::ByteCursor& cursor);
-    void Draw(tk::Canvas& canvas) override;
+    void Draw(tk::Painter& canvas) override;
 
     int X() const;
     int Y() const;

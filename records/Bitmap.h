@@ -46,7 +46,7 @@ public:
     // BuildFromPicture keep their record; for others this throws std::logic_error.
     void WriteTo(std::vector<std::uint8_t>& stream) const;
 
-    void Draw(tk::Canvas& canvas) override;
+    void Draw(tk::Painter& canvas) override;
     bool Extent(core::Rect& rect) const override;
     bool IsKind(std::string_view name) const override { return name == "Bitmap"; }
     std::size_t HeldBytes() const override { return mPainted.image.ByteSize(); }
@@ -82,7 +82,7 @@ private:
     UnitDescriptor ShownUnit() const;
     SymbolGeometry MakeGeometry() const;
     PaintedSymbol Paint(core::ByteCursor& cursor) const;
-    void DrawLabel(tk::Canvas& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const;
+    void DrawLabel(tk::Painter& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const;
 
     // Declared in reading order: each is read from the cursor after the ones above it.
     FixedPart mFixed;

@@ -2,7 +2,7 @@
 #include "records/DrawSettings.h"
 #include "records/PinText.h"
 #include "records/SymbolCompositor.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/Painter.h"
 #include "toolkit/Cp1252.h"
 
 namespace records {
@@ -28,7 +28,8 @@ void AddPinNumber(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry
     if (pin.HasBubble())
         p = MoveOutward(p, side, kBubbleLength);
     p = MoveOutward(p, side, kTextGap);
-    QImage text = MakeTextImage(tk::FromCp1252(number.ToText()), font, IsTurnedText(side));
+    QString words = tk::FromCp1252(number.ToText());
+    QImage text = MakeTextImage(words, font, IsTurnedText(side));
     const int w = text.width(), h = text.height();
     QPoint at;
     switch (side) {
@@ -37,7 +38,7 @@ void AddPinNumber(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry
     case sideBottom: at = QPoint(p.x() - w - kTextGap, p.y() + kTextGap); break;
     default: at = QPoint(p.x() - w - kTextGap, p.y() - h + kTextGap); break;
     }
-    stamps.push_back(TextStamp{at, std::move(text)});
+    stamps.push_back(TextStamp{at, std::move(text), std::move(words), font, IsTurnedText(side)});
 }
 
 // A pin name: inside the body, clear of a clock wedge, centred on the pin.
@@ -48,7 +49,8 @@ void AddPinName(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry, 
     if (pin.IsHidden() || name.IsEmpty())
         return;
     const int side = geometry.DisplayedSide(pin.Side());
-    QImage text = MakeTextImage(QString::fromLatin1(PinNameText(name.ToText())), font, IsTurnedText(side));
+    QString words = QString::fromLatin1(PinNameText(name.ToText()));
+    QImage text = MakeTextImage(words, font, IsTurnedText(side));
     QPoint q = geometry.PinBase(pin.Side(), pin.Position());
     if (pin.HasClock())
         q = MoveOutward(q, side, -kWedgeDepth);
@@ -61,19 +63,19 @@ void AddPinName(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry, 
     case sideBottom: at = QPoint(q.x() - w / 2, q.y() - h); break;
     default: at = QPoint(q.x() - w / 2, q.y()); break;
     }
-    stamps.push_back(TextStamp{at, std::move(text)});
+    stamps.push_back(TextStamp{at, std::move(text), std::move(words), font, IsTurnedText(side)});
 }
 
 } // namespace
 
-void Bitmap::DrawLabel(tk::Canvas& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const
+void Bitmap::DrawLabel(tk::Painter& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const
 {
     canvas.font = font;
     canvas.brush.style = tk::BrushStyle::Clear;
     canvas.TextOut(Field16(anchorOffset), Field16(anchorOffset + sizeof(std::uint16_t)), tk::FromCp1252(text));
 }
 
-void Bitmap::Draw(tk::Canvas& canvas)
+void Bitmap::Draw(tk::Painter& canvas)
 {
     const BitmapQuery* settings = frmBitmap;
     if (settings == nullptr || !settings->MasterVisible())

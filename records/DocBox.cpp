@@ -54,7 +54,7 @@ std::vector<std::string> DocBox::SplitLines(std::span<const std::uint8_t> block)
     return lines;
 }
 
-void DocBox::Draw(tk::Canvas& canvas)
+void DocBox::Draw(tk::Painter& canvas)
 {
     if (frmDocBox != nullptr)
         canvas.pen = frmDocBox->GetTypePen(kBoxPenType);

@@ -18,7 +18,7 @@ public:
     explicit DocBox(core::ByteCursor& cursor);
     // Moves the cursor past one record as the constructor would, making nothing.
     static void SkipRecord(core::ByteCursor& cursor);
-    void Draw(tk::Canvas& canvas) override;
+    void Draw(tk::Painter& canvas) override;
 
     int X1() const;
     int Y1() const;

@@ -1,7 +1,7 @@
 #include "Header.h"
 #include "FixedRecord.h"
 #include "core/Bytes.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/Painter.h"
 
 namespace records {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::size_t kPageCodeOffset = 1; // the signed page code behind the ty
 
 core::Rect RectOf(QSize size) { return core::Rect{0, 0, size.width(), size.height()}; }
 
-void Line(tk::Canvas& canvas, int x1, int y1, int x2, int y2)
+void Line(tk::Painter& canvas, int x1, int y1, int x2, int y2)
 {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
@@ -99,7 +99,7 @@ bool Header::Extent(core::Rect& rect) const
     return own.has_value();
 }
 
-void Header::Draw(tk::Canvas& canvas)
+void Header::Draw(tk::Painter& canvas)
 {
     core::Rect r = FrameRect();
     if (r.Width() <= 0 || r.Height() <= 0)

@@ -50,7 +50,7 @@ public:
     // inserter) it keeps no page state and outlines its own page.
     Header(core::ByteCursor& cursor, PageState* page);
 
-    void Draw(tk::Canvas& canvas) override;
+    void Draw(tk::Painter& canvas) override;
     // With a page state: its page. Without: the rectangle of its own page code (none when outside).
     bool Extent(core::Rect& rect) const override;
 

@@ -9,7 +9,7 @@ Junction::Junction(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cur
 int Junction::X() const { return core::ReadU16(&mBytes[kXOffset]); }
 int Junction::Y() const { return core::ReadU16(&mBytes[kYOffset]); }
 
-void Junction::Draw(tk::Canvas& canvas)
+void Junction::Draw(tk::Painter& canvas)
 {
     if (frmJunction == nullptr)
         return;

@@ -16,7 +16,7 @@ int LineData::X2() const { return core::ReadU16(&mBytes[kX2Offset]); }
 int LineData::Y2() const { return core::ReadU16(&mBytes[kY2Offset]); }
 int LineData::LineType() const { return core::ReadU8(&mBytes[kLineTypeOffset]); }
 
-void LineData::Draw(tk::Canvas& canvas)
+void LineData::Draw(tk::Painter& canvas)
 {
     if (frmLineData == nullptr)
         return;

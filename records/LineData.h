@@ -13,7 +13,7 @@ public:
     static constexpr std::size_t kRecordSize = core::kBlockSize;
 
     explicit LineData(core::ByteCursor& cursor);
-    void Draw(tk::Canvas& canvas) override;
+    void Draw(tk::Painter& canvas) override;
 
     int X1() const;
     int Y1() const;

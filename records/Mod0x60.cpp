@@ -1,6 +1,6 @@
 #include "Mod0x60.h"
 #include "FixedRecord.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/Painter.h"
 
 namespace records {
 
@@ -18,7 +18,7 @@ int Mod0x60::X() const { return core::ReadU16(&mBytes[kXOffset]); }
 int Mod0x60::Y() const { return core::ReadU16(&mBytes[kYOffset]); }
 int Mod0x60::Radius() const { return core::ReadU8(&mBytes[kRadiusOffset]); }
 
-void Mod0x60::Draw(tk::Canvas& canvas)
+void Mod0x60::Draw(tk::Painter& canvas)
 {
     const int x = X();
     const int y = Y();

@@ -1,5 +1,6 @@
 #include "SymbolCompositor.h"
 #include "PinText.h"
+#include "toolkit/Canvas.h"
 #include <bit>
 
 namespace records {
@@ -66,9 +67,7 @@ void DrawInk(tk::Canvas& target, QPoint origin, QRect visible, const SymbolImage
     }
 }
 
-} // namespace
-
-void DrawSymbol(tk::Canvas& canvas, QPoint origin, const SymbolImage& image, const std::vector<TextStamp>& stamps)
+void ComposePixels(tk::Canvas& canvas, QPoint origin, const SymbolImage& image, const std::vector<TextStamp>& stamps)
 {
     const QRect canvasRect(0, 0, canvas.Width(), canvas.Height());
     const QRect visible = QRect(origin, QSize(image.Width(), image.Height())).intersected(canvasRect).translated(-origin);
@@ -81,6 +80,35 @@ void DrawSymbol(tk::Canvas& canvas, QPoint origin, const SymbolImage& image, con
     SymbolImage covered(image.Width(), image.Height());
     DrawStamps(canvas, origin, visible, stamps, covered);
     DrawInk(canvas, origin, visible, image, &covered);
+}
+
+// The stamps leave the painter's font and brush as the pixel composition leaves them.
+void DrawElements(tk::Painter& painter, QPoint origin, const SymbolImage& image, const std::vector<TextStamp>& stamps)
+{
+    painter.DrawImage(origin, image.ToInkMask());
+    const tk::Font font = painter.font;
+    const tk::Brush brush = painter.brush;
+    painter.brush.style = tk::BrushStyle::Clear;
+    for (const TextStamp& stamp : stamps) {
+        painter.font = stamp.font;
+        const QPoint at = origin + stamp.at;
+        if (stamp.turned)
+            painter.TurnedTextOut(at.x(), at.y(), stamp.text);
+        else
+            painter.TextOut(at.x(), at.y(), stamp.text);
+    }
+    painter.font = font;
+    painter.brush = brush;
+}
+
+} // namespace
+
+void DrawSymbol(tk::Painter& painter, QPoint origin, const SymbolImage& image, const std::vector<TextStamp>& stamps)
+{
+    if (tk::Canvas* raster = painter.Raster())
+        ComposePixels(*raster, origin, image, stamps);
+    else
+        DrawElements(painter, origin, image, stamps);
 }
 
 } // namespace records

@@ -46,4 +46,21 @@ QImage SymbolImage::ToQImage() const
     return image;
 }
 
+QImage SymbolImage::ToInkMask() const
+{
+    // Format_MonoLSB keeps pixel x in bit x % 8 of byte x / 8, the order of the words' bytes.
+    constexpr int kBitsPerByte = 8;
+    QImage mask(mWidth, mHeight, QImage::Format_MonoLSB);
+    mask.setColorTable({qRgba(0, 0, 0, 0), tk::ToQRgb(kBitmapInk)});
+    const int bytesPerRow = (mWidth + kBitsPerByte - 1) / kBitsPerByte;
+    for (int y = 0; y < mHeight; ++y) {
+        const auto row = Row(y);
+        uchar* line = mask.scanLine(y);
+        for (int i = 0; i < bytesPerRow; ++i)
+            line[i] = static_cast<uchar>(row[static_cast<std::size_t>(i / sizeof(Word))] >>
+                                         (kBitsPerByte * (i % static_cast<int>(sizeof(Word)))));
+    }
+    return mask;
+}
+
 } // namespace records

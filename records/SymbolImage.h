@@ -33,6 +33,8 @@ public:
     std::span<Word> Row(int y);
     // The image in colours: ink in kBitmapInk, paper in kBitmapPaper.
     QImage ToQImage() const;
+    // The image at one bit per pixel: ink in kBitmapInk, paper transparent.
+    QImage ToInkMask() const;
 
     bool operator==(const SymbolImage&) const = default;
 

@@ -2,7 +2,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -12,23 +11,7 @@ namespace tk {
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
-
-// On/off run lengths of the one-pixel pen styles.
-constexpr std::array<int, 2> kDash = {18, 6};
-constexpr std::array<int, 2> kDot = {3, 3};
-constexpr std::array<int, 4> kDashDot = {9, 6, 3, 6};
-constexpr std::array<int, 6> kDashDotDot = {9, 3, 3, 3, 3, 3};
-
-std::span<const int> PatternOf(int style)
-{
-    switch (style) {
-    case psDash: return kDash;
-    case psDot: return kDot;
-    case psDashDot: return kDashDot;
-    case psDashDotDot: return kDashDotDot;
-    default: return {};
-    }
-}
+constexpr qreal kQuarterTurnDegrees = 90;
 
 // Whether the pixel at `phase` along a styled line is drawn.
 bool PatternOn(std::span<const int> pattern, int phase)
@@ -74,13 +57,9 @@ Canvas::Canvas() = default;
 
 Canvas::Canvas(int width, int height) : mImage(MakeWhiteImage(width, height)) {}
 
-Canvas::Canvas(const Canvas& other)
-    : pen(other.pen), brush(other.brush), font(other.font), mImage(other.Image()), mPenPos(other.mPenPos)
-{
-}
+Canvas::Canvas(const Canvas& other) : Painter(other), mImage(other.Image()) {}
 
-Canvas::Canvas(Canvas&& other) noexcept
-    : pen(other.pen), brush(other.brush), font(other.font), mPenPos(other.mPenPos)
+Canvas::Canvas(Canvas&& other) noexcept : Painter(other)
 {
     other.EndPainting();
     mImage = std::move(other.mImage);
@@ -90,11 +69,8 @@ Canvas& Canvas::operator=(const Canvas& other)
 {
     if (this != &other) {
         EndPainting();
-        pen = other.pen;
-        brush = other.brush;
-        font = other.font;
+        Painter::operator=(other);
         mImage = other.Image();
-        mPenPos = other.mPenPos;
     }
     return *this;
 }
@@ -104,11 +80,8 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept
     if (this != &other) {
         EndPainting();
         other.EndPainting();
-        pen = other.pen;
-        brush = other.brush;
-        font = other.font;
+        Painter::operator=(other);
         mImage = std::move(other.mImage);
-        mPenPos = other.mPenPos;
     }
     return *this;
 }
@@ -129,7 +102,7 @@ QImage& Canvas::Image()
 
 QRgb* Canvas::ScanLine(int y) { return reinterpret_cast<QRgb*>(mImage.scanLine(y)); }
 
-QPainter& Canvas::Painter()
+QPainter& Canvas::SharedPainter()
 {
     if (!mPainter) {
         mPainter = std::make_unique<QPainter>(&mImage);
@@ -160,14 +133,14 @@ void Canvas::DrawSegment(QPoint from, QPoint to, int& patternPhase)
         return;
     if (pen.width > 1) {
         // Wide pens are always solid and cover `width` pixels across the line.
-        QPainter& painter = Painter();
+        QPainter& painter = SharedPainter();
         painter.setPen(QPen(QColor(ToQRgb(pen.colour)), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(from, to);
         return;
     }
     // One-pixel pen: Bresenham, every point but the last, written through the raw rows (one
     // detach per segment, not one per pixel).
-    const auto pattern = PatternOf(pen.style);
+    const auto pattern = DashRuns(pen.style);
     const QRgb colour = ToQRgb(pen.colour);
     uchar* const bits = mImage.bits();
     const qsizetype stride = mImage.bytesPerLine();
@@ -287,11 +260,29 @@ void Canvas::TextOut(int x, int y, const QString& text)
     const QFontMetrics& metrics = Resolved().metrics;
     if (brush.style == BrushStyle::Solid)
         FillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.height());
-    QPainter& painter = Painter();
+    QPainter& painter = SharedPainter();
     painter.setFont(qfont);
     painter.setPen(QColor(ToQRgb(font.colour)));
     painter.drawText(x, y + metrics.ascent(), text);
 }
+
+void Canvas::TurnedTextOut(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const ResolvedFont& resolved = Resolved();
+    QPainter& painter = SharedPainter();
+    painter.save();
+    // The turned box's bottom-left corner is where the text starts.
+    painter.translate(x, y + resolved.metrics.horizontalAdvance(text));
+    painter.rotate(-kQuarterTurnDegrees);
+    painter.setFont(resolved.qfont);
+    painter.setPen(QColor(ToQRgb(font.colour)));
+    painter.drawText(0, resolved.metrics.ascent(), text);
+    painter.restore();
+}
+
+void Canvas::DrawImage(QPoint at, const QImage& image) { SharedPainter().drawImage(at, image); }
 
 int Canvas::TextWidth(const QString& text) const
 {

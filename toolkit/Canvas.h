@@ -1,6 +1,5 @@
 #pragma once
-#include "Colour.h"
-#include "Font.h"
+#include "Painter.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -13,29 +12,10 @@
 
 namespace tk {
 
-enum PenStyle : int {
-    psSolid = 0, psDash = 1, psDot = 2, psDashDot = 3, psDashDotDot = 4, psClear = 5, psInsideFrame = 6
-};
-
-struct Pen {
-    Colour colour = clBlack;
-    int style = psSolid;
-    int width = 1;
-    bool operator==(const Pen&) const = default;
-};
-
-enum class BrushStyle { Solid, Clear };
-
-struct Brush {
-    Colour colour = clWhite;
-    BrushStyle style = BrushStyle::Solid;
-    bool operator==(const Brush&) const = default;
-};
-
 // An off-screen 32-bit picture with a pen, brush and font, drawing with the pixel rules the
 // drawing code relies on: lines omit their last point, rectangles and ellipses cover
 // columns l..r-1 and rows t..b-1, text is placed by its top-left corner.
-class Canvas {
+class Canvas final : public Painter {
 public:
     Canvas();
     Canvas(int width, int height);
@@ -43,29 +23,25 @@ public:
     Canvas(Canvas&& other) noexcept;
     Canvas& operator=(const Canvas& other);
     Canvas& operator=(Canvas&& other) noexcept;
-    ~Canvas();
-
-    Pen pen;
-    Brush brush;
-    Font font;
+    ~Canvas() override;
 
     int Width() const { return mImage.width(); }
     int Height() const { return mImage.height(); }
     // Keeps the content at the top left; new area is white.
     void SetSize(int width, int height);
 
-    void MoveTo(int x, int y) { mPenPos = QPoint(x, y); }
-    QPoint PenPos() const { return mPenPos; }
-    void LineTo(int x, int y);
-    void Polyline(const std::vector<QPoint>& points);
-    void Rectangle(int left, int top, int right, int bottom);
-    void Ellipse(int left, int top, int right, int bottom);
-    // Fills l..r-1 x t..b-1 with the brush colour, no outline.
-    void FillRect(int left, int top, int right, int bottom);
+    void LineTo(int x, int y) override;
+    void Polyline(const std::vector<QPoint>& points) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom) override;
 
-    void TextOut(int x, int y, const QString& text);
-    int TextWidth(const QString& text) const;
-    int TextHeight(const QString& text) const;
+    void TextOut(int x, int y, const QString& text) override;
+    void TurnedTextOut(int x, int y, const QString& text) override;
+    int TextWidth(const QString& text) const override;
+    int TextHeight(const QString& text) const override;
+    void DrawImage(QPoint at, const QImage& image) override;
+    Canvas* Raster() override { return this; }
 
     // Out-of-range reads give 0xFFFFFFFF; out-of-range writes are ignored.
     Colour Pixel(int x, int y) const;
@@ -92,13 +68,12 @@ private:
     void DrawSegment(QPoint from, QPoint to, int& patternPhase);
     // One painter serves every text and wide line until the picture is handed out: beginning a
     // painter per call costs more than the drawing itself.
-    QPainter& Painter();
+    QPainter& SharedPainter();
     void EndPainting() const;
 
     mutable std::optional<ResolvedFont> mResolved;
 
     QImage mImage;
-    QPoint mPenPos;
     mutable std::unique_ptr<QPainter> mPainter; // after mImage: it ends before the picture goes
 };
 

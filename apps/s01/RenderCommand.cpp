@@ -3,6 +3,7 @@
 #include "ExitCodes.h"
 #include "ImageOutput.h"
 #include "LoadedDrawing.h"
+#include "apps/schematic/DrawingExport.h"
 #include "apps/schematic/DrawingRender.h"
 #include "apps/schematic/Preview.h"
 #include "apps/schematic/SettingsWindows.h"
@@ -21,9 +22,11 @@ namespace {
 const QString kViewerProgram = QStringLiteral("schematic"); // whose settings file is the default
 const QString kPngSuffix = QStringLiteral(".png");
 const QString kPdfSuffix = QStringLiteral(".pdf");
+const QString kSvgSuffix = QStringLiteral(".svg");
 const QString kOutput = QStringLiteral("o");
 const QString kFormat = QStringLiteral("format");
-const QStringList kFormats{QStringLiteral("png"), QStringLiteral("pdf")};
+const QString kVector = QStringLiteral("vector");
+const QStringList kFormats{QStringLiteral("png"), QStringLiteral("pdf"), QStringLiteral("svg")};
 
 // The kind of file each drawing becomes in --out-dir.
 QString OutDirFormat(const ParsedArguments& arguments)
@@ -71,8 +74,12 @@ RenderJob RenderJobFrom(const ParsedArguments& arguments)
     if (!arguments.Has(kOutput))
         throw UsageError(QStringLiteral("missing option -o OUT"));
     job.output = arguments.Value(kOutput);
-    if (!job.output.endsWith(kPngSuffix, Qt::CaseInsensitive) && !job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
-        throw UsageError(QStringLiteral("the output must end in .png or .pdf, not '%1'").arg(job.output));
+    const bool png = job.output.endsWith(kPngSuffix, Qt::CaseInsensitive);
+    if (!png && !job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive) && !job.output.endsWith(kSvgSuffix, Qt::CaseInsensitive))
+        throw UsageError(QStringLiteral("the output must end in .png, .pdf or .svg, not '%1'").arg(job.output));
+    job.vector = arguments.Has(kVector);
+    if (job.vector && png)
+        throw UsageError(QStringLiteral("--vector goes with a .pdf or .svg output, not '%1'").arg(job.output));
     if (arguments.Has(kFormat) && !job.output.endsWith(QLatin1Char('.') + OutDirFormat(arguments), Qt::CaseInsensitive))
         throw UsageError(QStringLiteral("--format %1 does not match '%2'").arg(arguments.Value(kFormat), job.output));
     if (arguments.Has(QStringLiteral("page")))
@@ -103,10 +110,20 @@ int RunRender(const RenderJob& job)
     if (job.background)
         drawing.Page().background = *job.background;
 
+    const QString title = tk::ExtractFileName(job.drawing);
+    const bool svg = job.output.endsWith(kSvgSuffix, Qt::CaseInsensitive);
+    if (svg)
+        schematic::WriteSvg(drawing.Objects(), canvasSize, job.output, title);
+    else if (job.vector)
+        schematic::WriteVectorPdf(drawing.Objects(), canvasSize, job.output, title);
+    const bool raster = !svg && !job.vector;
+    if (!raster && job.preview.isEmpty())
+        return kExitSuccess;
+
     const tk::Canvas canvas = schematic::RenderToCanvas(drawing.Objects(), canvasSize);
-    if (job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
-        schematic::WritePdf(canvas, job.output, tk::ExtractFileName(job.drawing));
-    else
+    if (raster && job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
+        schematic::WritePdf(canvas, job.output, title);
+    else if (raster)
         SaveImage(canvas.Image(), job.output);
     if (!job.preview.isEmpty()) {
         schematic::RefreshPreview(canvas, *preview);
@@ -119,7 +136,7 @@ Command RenderCommand()
 {
     CommandSyntax syntax;
     syntax.name = QStringLiteral("render");
-    syntax.summary = QStringLiteral("Paint a drawing to PNG or PDF as the viewer paints it.");
+    syntax.summary = QStringLiteral("Paint a drawing to PNG, PDF or SVG as the viewer paints it.");
     syntax.description = QStringLiteral(
         "Loads DRAWING as the viewer does, with the viewer's drawing settings (pens, fonts, colours, "
         "visibility) read from its settings file, applies View > Page NAME and then View > Background "
@@ -127,15 +144,19 @@ Command RenderCommand()
         "the page size, every record in file order.\n\n"
         "OUT ending in .png receives the canvas image, page size. OUT ending in .pdf receives what File "
         "> Print produces: one landscape page with the canvas scaled to fit, titled with the drawing's "
-        "file name. --preview also writes the viewer's half-size preview image after that one paint.\n\n"
+        "file name; with --vector the page holds the drawing's lines, rectangles, ellipses and texts as "
+        "vector elements instead of the canvas picture. OUT ending in .svg is always vector, one SVG unit "
+        "per page pixel. Vector texts are real text in the face the screen shows, searchable and "
+        "copyable; each symbol body is one embedded one-bit picture with its pin texts as text over it. "
+        "--preview also writes the viewer's half-size preview image after that one paint.\n\n"
         "A missing drawing prints \"File 'DRAWING' not found\"; a record of an unknown type prints its "
         "file offset and \"Type XX\"; either way nothing is written and the exit status is 1. A drawing "
         "without a page header needs --page.");
     syntax.arguments = {{QStringLiteral("DRAWING"), QStringLiteral("The .s01 drawing to paint."), false}};
     syntax.options = {
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("OUT"),
-         QStringLiteral("The picture to write, ending in .png or .pdf; replaced whole. Needed unless --out-dir "
-                        "is given."),
+         QStringLiteral("The picture to write, ending in .png, .pdf or .svg; replaced whole. Needed unless "
+                        "--out-dir is given."),
          false},
         {{QStringLiteral("page")}, QStringLiteral("NAME"),
          QStringLiteral("The page size by name, as View > Page: A4, A3, A2, A1, A0, B, C, D or E (also "
@@ -150,12 +171,16 @@ Command RenderCommand()
          false},
         {{QStringLiteral("preview")}, QStringLiteral("PNG"),
          QStringLiteral("Also write the half-size preview picture; needs a page header in the drawing."), false},
+        {{kVector}, QString(),
+         QStringLiteral("Write the PDF as vector elements with real text rather than the painted canvas."), false},
         {{kFormat}, kFormats.join(QLatin1Char('|')),
          QStringLiteral("With --out-dir, the kind of file each drawing becomes. Default: png."), false},
     };
     syntax.examples = {QStringLiteral("s01 render board.s01 -o board.png"),
                      QStringLiteral("s01 render board.s01 -o board.pdf --page A3 --background '#FFFFE0'"),
-                     QStringLiteral("s01 render board.s01 -o board.png --settings plain.ini --preview half.png")};
+                     QStringLiteral("s01 render board.s01 -o board.png --settings plain.ini --preview half.png"),
+                     QStringLiteral("s01 render board.s01 -o board.svg"),
+                     QStringLiteral("s01 render board.s01 -o board.pdf --vector")};
     return Batched(Command{syntax, [](const ParsedArguments& arguments) { return RunRender(RenderJobFrom(arguments)); }},
                    BatchOutput{{kOutput, QStringLiteral("preview")},
                                [](const ParsedArguments& arguments) { return QLatin1Char('.') + OutDirFormat(arguments); },

@@ -3,6 +3,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/VectorCanvas.h"
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
@@ -12,7 +13,7 @@
 
 namespace schematic {
 
-void DrawAll(const core::ObjectList& objects, tk::Canvas& canvas)
+void DrawAll(const core::ObjectList& objects, tk::Painter& canvas)
 {
     for (const auto& object : objects)
         object->Draw(canvas);
@@ -25,37 +26,78 @@ tk::Canvas RenderToCanvas(const core::ObjectList& objects, QSize pageSize)
     return canvas;
 }
 
+void RenderVector(const core::ObjectList& objects, QSize pageSize, QPainter& painter)
+{
+    painter.fillRect(QRect(QPoint(0, 0), pageSize), Qt::white);
+    tk::VectorCanvas canvas(painter);
+    DrawAll(objects, canvas);
+}
+
 namespace {
+
+// Starts `painter` on one landscape page of `device`.
+void BeginLandscapePage(QPainter& painter, QPagedPaintDevice& device)
+{
+    device.setPageOrientation(QPageLayout::Landscape);
+    if (!painter.begin(&device))
+        throw tk::Error(QStringLiteral("The printer could not start the page"));
+}
+
+// The scale that fits `content` into the page area of `painter`, its proportions kept.
+double ScaleToPage(const QPainter& painter, QSize content)
+{
+    const QRect page = painter.viewport();
+    return std::min(double(page.width()) / content.width(), double(page.height()) / content.height());
+}
 
 // Puts `image` on one landscape page of `device`, as PaintOnPage describes.
 void PaintImageOnPage(const QImage& image, QPagedPaintDevice& device)
 {
-    device.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
-    if (!painter.begin(&device))
-        throw tk::Error(QStringLiteral("The printer could not start the page"));
+    BeginLandscapePage(painter, device);
     if (image.isNull())
         return;
-    const QRect page = painter.viewport();
-    const double scale = std::min(double(page.width()) / image.width(), double(page.height()) / image.height());
+    const double scale = ScaleToPage(painter, image.size());
     const QRectF target(0, 0, image.width() * scale, image.height() * scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
 }
 
-// Makes the one-page PDF of `image` in memory, the writer set up by `setUp`, and writes it to
-// `path` whole or not at all.
-template <class SetUp>
-void WritePdfFile(const QImage& image, const QString& path, SetUp setUp)
+// Puts the drawing as vector elements on one landscape page of `device`, where PaintOnPage puts
+// a canvas of `pageSize`.
+void PaintVectorOnPage(const core::ObjectList& objects, QSize pageSize, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    BeginLandscapePage(painter, device);
+    if (pageSize.isEmpty())
+        return;
+    const double scale = ScaleToPage(painter, pageSize);
+    painter.scale(scale, scale);
+    RenderVector(objects, pageSize, painter);
+}
+
+// Makes a one-page PDF in memory, the writer set up by `setUp` and the page painted by `paint`,
+// and writes it to `path` whole or not at all.
+template <class SetUp, class Paint>
+void WritePdfFile(const QString& path, SetUp setUp, Paint paint)
 {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&document);
         setUp(writer);
-        PaintImageOnPage(image, writer);
+        paint(writer);
     }
     tk::WriteFileAtomically(path, document.data());
+}
+
+// A PDF of the programs, titled `title`.
+auto TitledAs(const QString& title)
+{
+    return [title](QPdfWriter& writer) {
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("schematic"));
+    };
 }
 
 } // namespace
@@ -75,21 +117,26 @@ void PrintCanvas(const tk::Canvas& canvas, QPrinter& printer, const QString& job
     const QImage image = printer.colorMode() == QPrinter::GrayScale
                              ? canvas.Image().convertToFormat(QImage::Format_Grayscale8)
                              : canvas.Image();
-    WritePdfFile(image, printer.outputFileName(), [&](QPdfWriter& writer) {
-        writer.setTitle(jobTitle);
-        writer.setCreator(printer.creator());
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-    });
+    WritePdfFile(
+        printer.outputFileName(),
+        [&](QPdfWriter& writer) {
+            writer.setTitle(jobTitle);
+            writer.setCreator(printer.creator());
+            writer.setPdfVersion(printer.pdfVersion());
+            writer.setResolution(printer.resolution());
+            writer.setPageLayout(printer.pageLayout());
+        },
+        [&](QPdfWriter& writer) { PaintImageOnPage(image, writer); });
 }
 
 void WritePdf(const tk::Canvas& canvas, const QString& path, const QString& title)
 {
-    WritePdfFile(canvas.Image(), path, [&](QPdfWriter& writer) {
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("schematic"));
-    });
+    WritePdfFile(path, TitledAs(title), [&](QPdfWriter& writer) { PaintImageOnPage(canvas.Image(), writer); });
+}
+
+void WriteVectorPdf(const core::ObjectList& objects, QSize pageSize, const QString& path, const QString& title)
+{
+    WritePdfFile(path, TitledAs(title), [&](QPdfWriter& writer) { PaintVectorOnPage(objects, pageSize, writer); });
 }
 
 } // namespace schematic

@@ -2,6 +2,7 @@
 // image in colours, lay the text images on it with white transparent, then put the copy on
 // the canvas with its paper transparent.
 #include "records/SymbolCompositor.h"
+#include "toolkit/Canvas.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -45,7 +45,7 @@ TEST_F(CommandLine, EachCommandHasItsOwnHelpWhateverElseIsGiven)
     const std::vector<HelpCase> cases = {
         {"split", "Usage: s01 split DRAWING... [-j N]"},
         {"render", "Usage: s01 render DRAWING... [-o OUT] [--page NAME] [--background #RRGGBB] [--settings INI] "
-                   "[--preview PNG] [--format png|pdf] [--out-dir DIR] [-j N]"},
+                   "[--preview PNG] [--vector] [--format png|pdf|svg] [--out-dir DIR] [-j N]"},
         {"dump", "Usage: s01 dump DRAWING... [-o CSV] [--preview PNG] [--out-dir DIR] [-j N]"},
         {"symbols", "Usage: s01 symbols DRAWING... [-o CSV] [--comment TEXT] [--out-dir DIR] [-j N]"},
         {"bom", "Usage: s01 bom DRAWING... [-o FILE] [--format csv|json] [--out-dir DIR] [-j N]"},
@@ -115,12 +115,14 @@ TEST_F(CommandLine, BadUsageNamesTheProblemAndTheSynopsisAndRunsNoJob)
         {{"export-symbol", drawing, "two", "-o", out}, "N must be a whole number, not 'two'"},
         {{"library-entry", picture, "--name", "", "-o", out}, "the name must not be empty"},
         {{"library-entry", picture, "-o", out}, "missing option --name NAME"},
-        {{"render", drawing, "-o", Path("d.jpg")}, QByteArray("the output must end in .png or .pdf, not '" +
+        {{"render", drawing, "-o", Path("d.jpg")}, QByteArray("the output must end in .png, .pdf or .svg, not '" +
                                                                  Path("d.jpg").toUtf8() + "'")},
         {{"render", drawing, "-o", out + ".png", "--page", "A"},
          "unknown page 'A'; the pages are Page_0, A4, A3, A2, A1, A0, Page_6, B, C, D, E"},
         {{"render", drawing, "-o", out + ".png", "--background", "yellow"},
          "the background must be written #RRGGBB, not 'yellow'"},
+        {{"render", drawing, "-o", out + ".png", "--vector"},
+         QByteArray("--vector goes with a .pdf or .svg output, not '" + out.toUtf8() + ".png'")},
     };
     for (const UsageCase& c : cases) {
         const QString command = c.arguments.first();

@@ -237,6 +237,57 @@ TEST(Canvas, TransparentTextLeavesTheBackground)
     EXPECT_EQ(other, 0); // aliased text: no blended pixels
 }
 
+TEST(Canvas, TurnedTextIsTheFlatTextTurnedAQuarterAnticlockwiseWithoutABox)
+{
+    const tk::Font font{"Lucinda Console", 10, kRed, false, false};
+    const QString text = QStringLiteral("AB1");
+    tk::Canvas flat(100, 40);
+    flat.font = font;
+    flat.brush.style = tk::BrushStyle::Clear;
+    flat.TextOut(0, 0, text);
+    const int w = flat.TextWidth(text), h = flat.TextHeight(text);
+
+    tk::Canvas turned(100, 100);
+    turned.font = font;
+    turned.brush = {kGreen, tk::BrushStyle::Solid};
+    constexpr int kX = 30, kY = 20;
+    turned.TurnedTextOut(kX, kY, text);
+    // Flat pixel (x, y) lands at (kX + y, kY + w - 1 - x): the start of the text at the bottom.
+    int ink = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const tk::Colour p = turned.Pixel(x, y);
+            EXPECT_NE(p, kGreen) << x << "," << y;
+            if (p != kRed)
+                continue;
+            ++ink;
+            ASSERT_TRUE(x >= kX && x < kX + h && y >= kY && y < kY + w) << x << "," << y;
+            EXPECT_EQ(flat.Pixel(kY + w - 1 - y, x - kX), kRed) << x << "," << y;
+        }
+    int flatInk = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            flatInk += flat.Pixel(x, y) == kRed;
+    EXPECT_EQ(ink, flatInk);
+}
+
+TEST(Canvas, AOneBitImageLeavesWhatLiesBelowItsTransparentPixels)
+{
+    tk::Canvas c(8, 4);
+    c.brush = {kGreen, tk::BrushStyle::Solid};
+    c.FillRect(0, 0, 8, 4);
+    QImage mask(3, 2, QImage::Format_MonoLSB);
+    mask.setColorTable({qRgba(0, 0, 0, 0), tk::ToQRgb(kRed)});
+    mask.fill(0);
+    mask.setPixel(0, 0, 1);
+    mask.setPixel(2, 1, 1);
+    c.DrawImage(QPoint(4, 1), mask);
+    EXPECT_EQ(Row(c, 1, 0, 7, kRed), "....#...");
+    EXPECT_EQ(Row(c, 2, 0, 7, kRed), "......#.");
+    EXPECT_EQ(Row(c, 1, 0, 7, kGreen), "####.###");
+    EXPECT_EQ(Row(c, 2, 0, 7, kGreen), "######.#");
+}
+
 TEST(Canvas, SystemColoursResolveWhenDrawn)
 {
     tk::Canvas c(2, 2);
