@@ -1,4 +1,6 @@
-// The file side of the main window: start-up, command line, Open, loading, closing, printing.
+// The file side of the main window: start-up, command line, Open, loading, closing, printing,
+// export.
+#include "DrawingExport.h"
 #include "Help.h"
 #include "PrintWindow.h"
 #include "RecentFiles.h"
@@ -21,6 +23,8 @@ const QString kOptionPrefix = QStringLiteral("--");
 const QString kExportOption = QStringLiteral("Export");
 const QString kHelpOption = QStringLiteral("Help");
 const QString kOpenFilter = QStringLiteral("Norvex File (*.s01)");
+const QString kExportFilter = QStringLiteral("PNG picture (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)");
+const QString kExportDefaultExt = QStringLiteral("png");
 
 } // namespace
 
@@ -152,6 +156,23 @@ void TForm1::miFilePrintClick()
 void TForm1::miFilePrintSetupClick() { tk::Services().PrinterSetup(mPrinter); }
 
 void TForm1::miFileExitClick() { close(); }
+
+void TForm1::miFileExportClick()
+{
+    if (!mObjectList)
+        return;
+    tk::FileDialogOptions options;
+    options.title = QStringLiteral("Export");
+    options.filter = kExportFilter;
+    options.initialDir = tk::ExtractFilePath(CurrentFile);
+    options.fileName = QFileInfo(CurrentFile).completeBaseName();
+    options.defaultExt = kExportDefaultExt;
+    const std::optional<QString> path = tk::Services().SaveFile(options);
+    if (!path)
+        return;
+    BringCanvasUpToDate();
+    ExportDrawing(*mObjectList, Image1->canvas(), *path, tk::ExtractFileName(CurrentFile));
+}
 
 void TForm1::FormClose()
 {

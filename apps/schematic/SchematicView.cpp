@@ -29,12 +29,14 @@ void TForm1::Repaint()
 
 // Every paint event of the window paints the drawing; the canvas keeps what was painted, so
 // only a changed drawing or changed settings are painted into it again.
-void TForm1::Image1Paint()
+void TForm1::Image1Paint() { tk::Guarded([this] { BringCanvasUpToDate(); }); }
+
+void TForm1::BringCanvasUpToDate()
 {
     if (!mCanvasStale)
         return;
     mCanvasStale = false;
-    tk::Guarded([this] { FormPaint(); });
+    FormPaint();
 }
 
 void TForm1::FormPaint()

@@ -109,6 +109,9 @@ void TForm1::BuildMenus()
     Connect(miFilePrint, &TForm1::miFilePrintClick);
     Connect(miFilePrintSetup, &TForm1::miFilePrintSetupClick);
     Connect(miFileExit, &TForm1::miFileExitClick);
+    miFile->addSeparator();
+    miFileExport = MakeItem(miFile, QStringLiteral("miFileExport"), QStringLiteral("&Export..."));
+    Connect(miFileExport, &TForm1::miFileExportClick);
 
     miView = MakeMenu(this, QStringLiteral("View1"), QStringLiteral("&View"));
     miFont = MakeItem(miView, QStringLiteral("miFont"), QStringLiteral("&Font"));

@@ -74,6 +74,8 @@ public:
     void miFilePrintClick();
     void miFilePrintSetupClick();
     void miFileExitClick();
+    // After the designed File items: the page as PNG, vector PDF or SVG.
+    void miFileExportClick();
 
     // View.
     void FormPaint();
@@ -136,6 +138,7 @@ public:
     QAction* miFilePrint;
     QAction* miFilePrintSetup;
     QAction* miFileExit;
+    QAction* miFileExport;
     QMenu* miView;
     QAction* miFont;
     QAction* miRepaint;
@@ -194,6 +197,8 @@ private:
     void ShowHover(const records::Bitmap* symbol);
     void CollectBitmaps();
     void Image1Paint();
+    // Paints the canvas when it does not show the current drawing and settings.
+    void BringCanvasUpToDate();
 
     QStringList mArguments;
     QString mSettingsPath;
