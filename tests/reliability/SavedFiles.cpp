@@ -227,7 +227,7 @@ private:
     picturesource::TForm1 mWindow;
 };
 
-// s01 render's picture or PDF of a drawing beside it.
+// s01 render's picture, PDF or SVG of a drawing beside it.
 class RenderedDrawing : public SavedFile {
 public:
     void Prepare(const QString&) override
@@ -237,25 +237,43 @@ public:
     }
     void Save(const QString& target) override
     {
-        s01::RunCommandLine({QStringLiteral("render"), Drawing(), QStringLiteral("-o"), target, QStringLiteral("--settings"),
-                             mScene.Path(QStringLiteral("schematic.ini"))});
+        s01::RunCommandLine(QStringList{QStringLiteral("render"), Drawing(), QStringLiteral("-o"), target,
+                                        QStringLiteral("--settings"), mScene.Path(QStringLiteral("schematic.ini"))} +
+                            mOptions);
     }
 
 protected:
-    RenderedDrawing(Scene& scene, const QString& extension) : SavedFile(scene, QStringLiteral("rendered") + extension) {}
+    RenderedDrawing(Scene& scene, const QString& fileName, QStringList options = {})
+        : SavedFile(scene, fileName), mOptions(std::move(options))
+    {
+    }
 
 private:
     QString Drawing() const { return mScene.Path(QStringLiteral("drawing.s01")); }
+    QStringList mOptions;
 };
 
 class RenderedPicture final : public RenderedDrawing {
 public:
-    explicit RenderedPicture(Scene& scene) : RenderedDrawing(scene, QStringLiteral(".png")) {}
+    explicit RenderedPicture(Scene& scene) : RenderedDrawing(scene, QStringLiteral("rendered.png")) {}
 };
 
 class RenderedPdf final : public RenderedDrawing {
 public:
-    explicit RenderedPdf(Scene& scene) : RenderedDrawing(scene, QStringLiteral(".pdf")) {}
+    explicit RenderedPdf(Scene& scene) : RenderedDrawing(scene, QStringLiteral("rendered.pdf")) {}
+};
+
+class RenderedVectorPdf final : public RenderedDrawing {
+public:
+    explicit RenderedVectorPdf(Scene& scene)
+        : RenderedDrawing(scene, QStringLiteral("vector.pdf"), {QStringLiteral("--vector")})
+    {
+    }
+};
+
+class RenderedSvg final : public RenderedDrawing {
+public:
+    explicit RenderedSvg(Scene& scene) : RenderedDrawing(scene, QStringLiteral("rendered.svg")) {}
 };
 
 // The viewer's File > Print to a PDF file, as the print dialog's "print to file" sets it. The
@@ -273,6 +291,26 @@ public:
 private:
     viewertest::TempWorkDir mViewerDir;
     schematic::SchematicApp mViewer{{}, mViewerDir.Path(QStringLiteral("schematic.ini"))};
+};
+
+// The viewer's File > Export of a drawing it shows as SVG.
+class ExportedSvg final : public SavedFile {
+public:
+    explicit ExportedSvg(Scene& scene) : SavedFile(scene, QStringLiteral("exported.svg"))
+    {
+        support::WriteFile(mDrawing, EveryKindDrawing());
+        mViewer.Form1->show();
+    }
+    void Save(const QString& target) override
+    {
+        mScene.dialogs.saveAnswers.push_back(target);
+        mViewer.Form1->miFileExport->trigger();
+    }
+
+private:
+    viewertest::TempWorkDir mViewerDir;
+    QString mDrawing = mViewerDir.Path(QStringLiteral("drawing.s01"));
+    schematic::SchematicApp mViewer{{mDrawing}, mViewerDir.Path(QStringLiteral("schematic.ini"))};
 };
 
 template <class File>
@@ -324,6 +362,9 @@ const std::vector<SavedFileKind>& SavedFileKinds()
         {"RenderedPicture", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<RenderedPicture>},
         {"RenderedPdf", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<RenderedPdf>},
         {"PrintedPdf", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<PrintedPdf>},
+        {"RenderedVectorPdf", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<RenderedVectorPdf>},
+        {"RenderedSvg", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<RenderedSvg>},
+        {"ExportedSvg", {ProcDirectory, FileAsDirectory, DirectoryInPlace, FullDevice, DeviceFillsUp}, Make<ExportedSvg>},
     };
     return kinds;
 }
