@@ -4,7 +4,9 @@
 #include "FileIO.h"
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QStringList>
 
 namespace tk {
@@ -83,6 +85,17 @@ QImage ReadPicture(const QString& path)
 }
 
 QImage LoadPicture(const QString& path) { return ReadPicture(path).convertToFormat(QImage::Format_RGB32); }
+
+void SavePicture(const QImage& image, const QString& path)
+{
+    // Encoded in memory first, then written whole or not at all by the atomic writer.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(image))
+        throw FileError(QStringLiteral("Cannot write picture \"%1\". %2").arg(path, writer.errorString()));
+    WriteFileAtomically(path, encoded.data());
+}
 
 QString PictureFilter()
 {

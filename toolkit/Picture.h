@@ -17,6 +17,10 @@ QImage LoadPicture(const QString& path);
 // pixel), for work that needs no 32-bit copy of a large picture.
 QImage ReadPicture(const QString& path);
 
+// Writes `image` to `path` in the format its extension names (PNG for ".png"), whole or not at
+// all: a file already there keeps its old content when writing fails. Throws FileError.
+void SavePicture(const QImage& image, const QString& path);
+
 // The filter of the picture-open dialog: every picture format LoadPicture reads, then bitmaps
 // alone, then all files.
 QString PictureFilter();

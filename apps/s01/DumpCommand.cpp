@@ -1,10 +1,10 @@
 #include "DumpCommand.h"
 #include "BatchCommand.h"
 #include "ExitCodes.h"
-#include "ImageOutput.h"
 #include "apps/recorddump/PreviewPainter.h"
 #include "apps/recorddump/RecordWalk.h"
 #include "toolkit/FileWindow.h"
+#include "toolkit/Picture.h"
 
 namespace s01 {
 
@@ -21,7 +21,7 @@ int RunDump(const DumpJob& job)
     const QString csvPath = job.csv.isEmpty() ? recorddump::ListingPath(job.drawing) : job.csv;
     const recorddump::Listing listing = recorddump::WalkDrawingIntoCsv(drawing, csvPath, figures);
     if (!job.preview.isEmpty())
-        SaveImage(recorddump::RenderPreview(listing.figures), job.preview);
+        tk::SavePicture(recorddump::RenderPreview(listing.figures), job.preview);
     return kExitSuccess;
 }
 

@@ -1,7 +1,6 @@
 #include "RenderCommand.h"
 #include "BatchCommand.h"
 #include "ExitCodes.h"
-#include "ImageOutput.h"
 #include "LoadedDrawing.h"
 #include "apps/schematic/DrawingExport.h"
 #include "apps/schematic/DrawingRender.h"
@@ -11,6 +10,7 @@
 #include "toolkit/App.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/Picture.h"
 #include "toolkit/Services.h"
 #include <QColor>
 #include <QRegularExpression>
@@ -124,10 +124,10 @@ int RunRender(const RenderJob& job)
     if (raster && job.output.endsWith(kPdfSuffix, Qt::CaseInsensitive))
         schematic::WritePdf(canvas, job.output, title);
     else if (raster)
-        SaveImage(canvas.Image(), job.output);
+        tk::SavePicture(canvas.Image(), job.output);
     if (!job.preview.isEmpty()) {
         schematic::RefreshPreview(canvas, *preview);
-        SaveImage(preview->Image(), job.preview);
+        tk::SavePicture(preview->Image(), job.preview);
     }
     return kExitSuccess;
 }

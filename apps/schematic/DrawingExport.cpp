@@ -3,8 +3,8 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/Picture.h"
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -35,16 +35,6 @@ QByteArray SvgOf(const core::ObjectList& objects, QSize pageSize, const QString&
     return svg.data();
 }
 
-QByteArray PngOf(const QImage& image)
-{
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    QImageWriter writer(&png, "png");
-    if (!writer.write(image))
-        throw tk::Error(QStringLiteral("The picture could not be made. %1").arg(writer.errorString()));
-    return png.data();
-}
-
 } // namespace
 
 void WriteSvg(const core::ObjectList& objects, QSize pageSize, const QString& path, const QString& title)
@@ -60,7 +50,7 @@ void ExportDrawing(const core::ObjectList& objects, const tk::Canvas& shown, con
     else if (EndsWith(path, ".pdf"))
         WriteVectorPdf(objects, pageSize, path, title);
     else if (EndsWith(path, ".png"))
-        tk::WriteFileAtomically(path, PngOf(shown.Image()));
+        tk::SavePicture(shown.Image(), path);
     else
         throw tk::Error(QStringLiteral("Cannot export \"%1\": the name must end in .png, .pdf or .svg").arg(path));
 }
