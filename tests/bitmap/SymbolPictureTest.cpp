@@ -19,19 +19,19 @@ std::vector<std::string> PictureRows()
 
 // Where body pixel (x, y) of a symbol anchored at (100, 100) lands on the page: page =
 // anchor + (a x + b y, c x + d y).
-struct PlacementCase {
+struct PicturePlacementCase {
     const char* name;
     std::uint8_t orientation;
     int a, b, c, d;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << "picture placement " << c.name; }
+void PrintTo(const PicturePlacementCase& c, std::ostream* os) { *os << "picture placement " << c.name; }
 
-class PicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
+class PicturePlacement : public ::testing::TestWithParam<PicturePlacementCase> {};
 
 TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition)
 {
-    const PlacementCase& p = GetParam();
+    const PicturePlacementCase& p = GetParam();
     BitmapFields fields;
     fields.orientation = p.orientation;
     fields.pictureArea = support::PictureBytes(31, 21, PictureRows());
@@ -66,15 +66,15 @@ TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAngleAndFlip, PicturePlacement,
-                         ::testing::Values(PlacementCase{"Angle0", 0x00, 1, 0, 0, 1},
-                                           PlacementCase{"Angle0HFlip", 0x04, -1, 0, 0, 1},
-                                           PlacementCase{"Angle0VFlip", 0x06, 1, 0, 0, -1},
+                         ::testing::Values(PicturePlacementCase{"Angle0", 0x00, 1, 0, 0, 1},
+                                           PicturePlacementCase{"Angle0HFlip", 0x04, -1, 0, 0, 1},
+                                           PicturePlacementCase{"Angle0VFlip", 0x06, 1, 0, 0, -1},
                                            // a quarter turn anticlockwise: x runs up the page
-                                           PlacementCase{"Angle1", 0x01, 0, 1, -1, 0},
-                                           PlacementCase{"Angle1HFlip", 0x05, 0, -1, -1, 0},
-                                           PlacementCase{"Angle2", 0x02, -1, 0, 0, -1},
-                                           PlacementCase{"Angle3", 0x03, 0, -1, 1, 0},
-                                           PlacementCase{"Angle3HFlip", 0x07, 0, 1, 1, 0}),
+                                           PicturePlacementCase{"Angle1", 0x01, 0, 1, -1, 0},
+                                           PicturePlacementCase{"Angle1HFlip", 0x05, 0, -1, -1, 0},
+                                           PicturePlacementCase{"Angle2", 0x02, -1, 0, 0, -1},
+                                           PicturePlacementCase{"Angle3", 0x03, 0, -1, 1, 0},
+                                           PicturePlacementCase{"Angle3HFlip", 0x07, 0, 1, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SymbolPicture, PaddingBitsBehindTheLastPixelAreNotDrawn)

@@ -70,15 +70,15 @@ TEST_F(Batch, RenderWritesTheSamePicturesAsOneDrawingAtATime)
     }
 }
 
-struct UsageCase {
+struct BatchUsageCase {
     const char* name;
     QStringList arguments; // MANY stands for two drawings
     const char* message;
 };
 
-void PrintTo(const UsageCase& usageCase, std::ostream* out) { *out << usageCase.name; }
+void PrintTo(const BatchUsageCase& usageCase, std::ostream* out) { *out << usageCase.name; }
 
-class BatchUsage : public Batch, public ::testing::WithParamInterface<UsageCase> {};
+class BatchUsage : public Batch, public ::testing::WithParamInterface<BatchUsageCase> {};
 
 TEST_P(BatchUsage, IsRefusedBeforeAnyDrawingIsRead)
 {
@@ -95,14 +95,14 @@ TEST_P(BatchUsage, IsRefusedBeforeAnyDrawingIsRead)
 INSTANTIATE_TEST_SUITE_P(
     Batch, BatchUsage,
     ::testing::Values(
-        UsageCase{"StandardOutputNeedsOutDir", {"bom", "MANY"}, "s01 bom: several drawings need --out-dir DIR\n"},
-        UsageCase{"RenderNeedsOutDir", {"render", "MANY"}, "s01 render: several drawings need --out-dir DIR\n"},
-        UsageCase{"OneFileForSeveral", {"netlist", "MANY", "-o", "x.net"}, "-o names one file"},
-        UsageCase{"JobsMustBeANumber", {"symbols", "MANY", "--out-dir", "d", "-j", "0"}, "-j takes a number"},
-        UsageCase{"BadFormatIsCaughtOnce", {"bom", "MANY", "--out-dir", "d", "--format", "xml"}, "unknown format 'xml'"},
-        UsageCase{"RenderFormatIsChecked", {"render", "MANY", "--out-dir", "d", "--format", "gif"}, "unknown format 'gif'"},
-        UsageCase{"SameDrawingTwice", {"bom", "first.s01", "./first.s01", "--out-dir", "d"}, "'./first.s01' is given twice"},
-        UsageCase{"SameNameTwice", {"bom", "first.s01", "sub/first.s01", "--out-dir", "d"}, "two drawings would both write"}),
+        BatchUsageCase{"StandardOutputNeedsOutDir", {"bom", "MANY"}, "s01 bom: several drawings need --out-dir DIR\n"},
+        BatchUsageCase{"RenderNeedsOutDir", {"render", "MANY"}, "s01 render: several drawings need --out-dir DIR\n"},
+        BatchUsageCase{"OneFileForSeveral", {"netlist", "MANY", "-o", "x.net"}, "-o names one file"},
+        BatchUsageCase{"JobsMustBeANumber", {"symbols", "MANY", "--out-dir", "d", "-j", "0"}, "-j takes a number"},
+        BatchUsageCase{"BadFormatIsCaughtOnce", {"bom", "MANY", "--out-dir", "d", "--format", "xml"}, "unknown format 'xml'"},
+        BatchUsageCase{"RenderFormatIsChecked", {"render", "MANY", "--out-dir", "d", "--format", "gif"}, "unknown format 'gif'"},
+        BatchUsageCase{"SameDrawingTwice", {"bom", "first.s01", "./first.s01", "--out-dir", "d"}, "'./first.s01' is given twice"},
+        BatchUsageCase{"SameNameTwice", {"bom", "first.s01", "sub/first.s01", "--out-dir", "d"}, "two drawings would both write"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

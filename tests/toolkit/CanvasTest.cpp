@@ -3,7 +3,6 @@
 
 namespace {
 
-constexpr tk::Colour kRed = 0x000000FF;
 constexpr tk::Colour kGreen = 0x0000FF00;
 constexpr tk::Colour kWhite = tk::clWhite;
 
@@ -28,9 +27,9 @@ TEST(Canvas, NewCanvasIsWhiteAndResizingKeepsTheTopLeft)
 {
     tk::Canvas c(4, 3);
     EXPECT_EQ(c.Pixel(3, 2), kWhite);
-    c.SetPixel(1, 1, kRed);
+    c.SetPixel(1, 1, tk::clRed);
     c.SetSize(6, 5);
-    EXPECT_EQ(c.Pixel(1, 1), kRed);
+    EXPECT_EQ(c.Pixel(1, 1), tk::clRed);
     EXPECT_EQ(c.Pixel(5, 4), kWhite);
     c.SetSize(1, 1);
     EXPECT_EQ(c.Width(), 1);
@@ -40,41 +39,41 @@ TEST(Canvas, NewCanvasIsWhiteAndResizingKeepsTheTopLeft)
 TEST(Canvas, OnePixelLinesOmitTheirLastPoint)
 {
     tk::Canvas c(12, 12);
-    c.pen = {kRed, tk::psSolid, 1};
+    c.pen = {tk::clRed, tk::psSolid, 1};
     c.MoveTo(2, 1);
     c.LineTo(7, 1);
-    EXPECT_EQ(Row(c, 1, 0, 9, kRed), "..#####...");
+    EXPECT_EQ(Row(c, 1, 0, 9, tk::clRed), "..#####...");
     c.MoveTo(3, 8);
     c.LineTo(3, 4); // upwards: (3, 4) is not drawn
-    EXPECT_EQ(Column(c, 3, 3, 9, kRed), "..####.");
+    EXPECT_EQ(Column(c, 3, 3, 9, tk::clRed), "..####.");
     EXPECT_EQ(c.PenPos(), QPoint(3, 4));
 }
 
 TEST(Canvas, PolylineDrawsEveryPointButTheLast)
 {
     tk::Canvas c(10, 10);
-    c.pen = {kRed, tk::psSolid, 1};
+    c.pen = {tk::clRed, tk::psSolid, 1};
     c.Polyline({{1, 1}, {5, 1}, {5, 4}});
-    EXPECT_EQ(Row(c, 1, 0, 6, kRed), ".#####.");
-    EXPECT_EQ(Column(c, 5, 1, 4, kRed), "###.");
+    EXPECT_EQ(Row(c, 1, 0, 6, tk::clRed), ".#####.");
+    EXPECT_EQ(Column(c, 5, 1, 4, tk::clRed), "###.");
 }
 
 TEST(Canvas, WidePenCoversItsWidthAcrossTheLine)
 {
     tk::Canvas c(20, 20);
-    c.pen = {kRed, tk::psSolid, 3};
+    c.pen = {tk::clRed, tk::psSolid, 3};
     c.MoveTo(5, 10);
     c.LineTo(15, 10);
-    EXPECT_EQ(Column(c, 10, 7, 13, kRed), "..###..");
+    EXPECT_EQ(Column(c, 10, 7, 13, tk::clRed), "..###..");
 }
 
 TEST(Canvas, DashedPenLeavesGapsAndClearPenDrawsNothing)
 {
     tk::Canvas c(60, 4);
-    c.pen = {kRed, tk::psDash, 1};
+    c.pen = {tk::clRed, tk::psDash, 1};
     c.MoveTo(0, 1);
     c.LineTo(50, 1);
-    const std::string row = Row(c, 1, 0, 49, kRed);
+    const std::string row = Row(c, 1, 0, 49, tk::clRed);
     EXPECT_NE(row.find('#'), std::string::npos);
     EXPECT_NE(row.find('.'), std::string::npos);
     c.pen = {kGreen, tk::psClear, 1};
@@ -103,13 +102,13 @@ TEST_P(StyledPen, RepeatsItsOnAndOffRunsAlongTheLine)
     expected.resize(kLength);
 
     tk::Canvas c(kLength + 10, kLength + 10);
-    c.pen = {kRed, GetParam().style, 1};
+    c.pen = {tk::clRed, GetParam().style, 1};
     c.MoveTo(0, 1);
     c.LineTo(kLength, 1);
-    EXPECT_EQ(Row(c, 1, 0, kLength - 1, kRed), expected) << "across";
+    EXPECT_EQ(Row(c, 1, 0, kLength - 1, tk::clRed), expected) << "across";
     c.MoveTo(3, 0);
     c.LineTo(3, kLength);
-    EXPECT_EQ(Column(c, 3, 0, kLength - 1, kRed).substr(2), expected.substr(2)) << "down";
+    EXPECT_EQ(Column(c, 3, 0, kLength - 1, tk::clRed).substr(2), expected.substr(2)) << "down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyledPen,
@@ -121,12 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Styles, StyledPen,
 TEST(Canvas, RectangleCoversLeftToRightMinusOne)
 {
     tk::Canvas c(12, 12);
-    c.pen = {kRed, tk::psSolid, 1};
+    c.pen = {tk::clRed, tk::psSolid, 1};
     c.brush = {kGreen, tk::BrushStyle::Solid};
     c.Rectangle(2, 3, 7, 9);
-    EXPECT_EQ(Row(c, 3, 0, 8, kRed), "..#####..");
-    EXPECT_EQ(Row(c, 8, 0, 8, kRed), "..#####..");
-    EXPECT_EQ(Row(c, 5, 0, 8, kRed), "..#...#..");
+    EXPECT_EQ(Row(c, 3, 0, 8, tk::clRed), "..#####..");
+    EXPECT_EQ(Row(c, 8, 0, 8, tk::clRed), "..#####..");
+    EXPECT_EQ(Row(c, 5, 0, 8, tk::clRed), "..#...#..");
     EXPECT_EQ(Row(c, 5, 0, 8, kGreen), "...###...");
     EXPECT_EQ(c.Pixel(4, 9), kWhite);
 }
@@ -134,10 +133,10 @@ TEST(Canvas, RectangleCoversLeftToRightMinusOne)
 TEST(Canvas, RectangleWithSwappedCornersAndClearBrush)
 {
     tk::Canvas c(12, 12);
-    c.pen = {kRed, tk::psSolid, 1};
+    c.pen = {tk::clRed, tk::psSolid, 1};
     c.brush.style = tk::BrushStyle::Clear;
     c.Rectangle(7, 9, 2, 3);
-    EXPECT_EQ(Row(c, 3, 0, 8, kRed), "..#####..");
+    EXPECT_EQ(Row(c, 3, 0, 8, tk::clRed), "..#####..");
     EXPECT_EQ(c.Pixel(4, 5), kWhite);
 }
 
@@ -145,33 +144,33 @@ TEST(Canvas, EllipseStaysInsideItsBox)
 {
     tk::Canvas c(20, 20);
     c.pen.style = tk::psClear;
-    c.brush = {kRed, tk::BrushStyle::Solid};
+    c.brush = {tk::clRed, tk::BrushStyle::Solid};
     c.Ellipse(5, 5, 13, 13);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
-            if (c.Pixel(x, y) == kRed) {
+            if (c.Pixel(x, y) == tk::clRed) {
                 EXPECT_TRUE(x >= 5 && x < 13 && y >= 5 && y < 13) << x << "," << y;
             }
         }
     }
-    EXPECT_EQ(Row(c, 9, 4, 13, kRed), ".########.");
-    EXPECT_EQ(Column(c, 9, 4, 13, kRed), ".########.");
+    EXPECT_EQ(Row(c, 9, 4, 13, tk::clRed), ".########.");
+    EXPECT_EQ(Column(c, 9, 4, 13, tk::clRed), ".########.");
     tk::Canvas empty(10, 10);
-    empty.brush = {kRed, tk::BrushStyle::Solid};
+    empty.brush = {tk::clRed, tk::BrushStyle::Solid};
     empty.Ellipse(4, 4, 4, 4);
-    EXPECT_EQ(Row(empty, 4, 0, 9, kRed), std::string(10, '.'));
+    EXPECT_EQ(Row(empty, 4, 0, 9, tk::clRed), std::string(10, '.'));
 }
 
 TEST(Canvas, EllipseOutlineWithClearBrushLeavesTheInside)
 {
     tk::Canvas c(20, 20);
-    c.pen = {kRed, tk::psSolid, 1};
+    c.pen = {tk::clRed, tk::psSolid, 1};
     c.brush.style = tk::BrushStyle::Clear;
     c.Ellipse(2, 2, 18, 18);
     EXPECT_EQ(c.Pixel(10, 10), kWhite);
-    EXPECT_EQ(c.Pixel(2, 10), kRed);
-    EXPECT_EQ(c.Pixel(17, 10), kRed);
-    EXPECT_EQ(c.Pixel(10, 2), kRed);
+    EXPECT_EQ(c.Pixel(2, 10), tk::clRed);
+    EXPECT_EQ(c.Pixel(17, 10), tk::clRed);
+    EXPECT_EQ(c.Pixel(10, 2), tk::clRed);
     EXPECT_EQ(c.Pixel(10, 18), kWhite);
 }
 
@@ -181,11 +180,11 @@ TEST(Canvas, DrawSkipsTheTransparentColourAndClips)
     target.brush = {kGreen, tk::BrushStyle::Solid};
     target.FillRect(0, 0, 6, 6);
     tk::Canvas source(3, 3);
-    source.SetPixel(1, 1, kRed);
+    source.SetPixel(1, 1, tk::clRed);
     source.SetPixel(2, 2, tk::clBlack);
     target.Draw(4, 4, source, kWhite);
     EXPECT_EQ(target.Pixel(4, 4), kGreen); // white source pixel is transparent
-    EXPECT_EQ(target.Pixel(5, 5), kRed);
+    EXPECT_EQ(target.Pixel(5, 5), tk::clRed);
     target.Draw(0, 0, source);
     EXPECT_EQ(target.Pixel(0, 0), kWhite); // opaque copy
     EXPECT_EQ(target.Pixel(2, 2), tk::clBlack);
@@ -194,7 +193,7 @@ TEST(Canvas, DrawSkipsTheTransparentColourAndClips)
 TEST(Canvas, OpaqueTextSitsOnABrushBoxAtItsTopLeft)
 {
     tk::Canvas c(200, 60);
-    c.font = tk::Font{"Lucinda Console", 10, kRed, false, false};
+    c.font = tk::Font{"Lucinda Console", 10, tk::clRed, false, false};
     c.brush = {kGreen, tk::BrushStyle::Solid};
     c.TextOut(20, 10, "MW");
     const int w = c.TextWidth("MW"), h = c.TextHeight("MW");
@@ -204,11 +203,11 @@ TEST(Canvas, OpaqueTextSitsOnABrushBoxAtItsTopLeft)
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) {
             const tk::Colour p = c.Pixel(x, y);
-            if (p == kRed) {
+            if (p == tk::clRed) {
                 inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
                 inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
             }
-            if (p == kGreen || p == kRed) {
+            if (p == kGreen || p == tk::clRed) {
                 EXPECT_TRUE(x >= 20 && x < 20 + w && y >= 10 && y < 10 + h) << x << "," << y;
                 ++box;
             }
@@ -223,15 +222,15 @@ TEST(Canvas, OpaqueTextSitsOnABrushBoxAtItsTopLeft)
 TEST(Canvas, TransparentTextLeavesTheBackground)
 {
     tk::Canvas c(100, 40);
-    c.font = tk::Font{"Arial Narrow", 10, kRed, true, false};
+    c.font = tk::Font{"Arial Narrow", 10, tk::clRed, true, false};
     c.brush.style = tk::BrushStyle::Clear;
     c.TextOut(5, 5, "Hi");
     int ink = 0, other = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 100; ++x) {
             const tk::Colour p = c.Pixel(x, y);
-            ink += p == kRed;
-            other += p != kRed && p != kWhite;
+            ink += p == tk::clRed;
+            other += p != tk::clRed && p != kWhite;
         }
     EXPECT_GT(ink, 0);
     EXPECT_EQ(other, 0); // aliased text: no blended pixels
@@ -239,7 +238,7 @@ TEST(Canvas, TransparentTextLeavesTheBackground)
 
 TEST(Canvas, TurnedTextIsTheFlatTextTurnedAQuarterAnticlockwiseWithoutABox)
 {
-    const tk::Font font{"Lucinda Console", 10, kRed, false, false};
+    const tk::Font font{"Lucinda Console", 10, tk::clRed, false, false};
     const QString text = QStringLiteral("AB1");
     tk::Canvas flat(100, 40);
     flat.font = font;
@@ -258,16 +257,16 @@ TEST(Canvas, TurnedTextIsTheFlatTextTurnedAQuarterAnticlockwiseWithoutABox)
         for (int x = 0; x < 100; ++x) {
             const tk::Colour p = turned.Pixel(x, y);
             EXPECT_NE(p, kGreen) << x << "," << y;
-            if (p != kRed)
+            if (p != tk::clRed)
                 continue;
             ++ink;
             ASSERT_TRUE(x >= kX && x < kX + h && y >= kY && y < kY + w) << x << "," << y;
-            EXPECT_EQ(flat.Pixel(kY + w - 1 - y, x - kX), kRed) << x << "," << y;
+            EXPECT_EQ(flat.Pixel(kY + w - 1 - y, x - kX), tk::clRed) << x << "," << y;
         }
     int flatInk = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            flatInk += flat.Pixel(x, y) == kRed;
+            flatInk += flat.Pixel(x, y) == tk::clRed;
     EXPECT_EQ(ink, flatInk);
 }
 
@@ -277,13 +276,13 @@ TEST(Canvas, AOneBitImageLeavesWhatLiesBelowItsTransparentPixels)
     c.brush = {kGreen, tk::BrushStyle::Solid};
     c.FillRect(0, 0, 8, 4);
     QImage mask(3, 2, QImage::Format_MonoLSB);
-    mask.setColorTable({qRgba(0, 0, 0, 0), tk::ToQRgb(kRed)});
+    mask.setColorTable({qRgba(0, 0, 0, 0), tk::ToQRgb(tk::clRed)});
     mask.fill(0);
     mask.setPixel(0, 0, 1);
     mask.setPixel(2, 1, 1);
     c.DrawImage(QPoint(4, 1), mask);
-    EXPECT_EQ(Row(c, 1, 0, 7, kRed), "....#...");
-    EXPECT_EQ(Row(c, 2, 0, 7, kRed), "......#.");
+    EXPECT_EQ(Row(c, 1, 0, 7, tk::clRed), "....#...");
+    EXPECT_EQ(Row(c, 2, 0, 7, tk::clRed), "......#.");
     EXPECT_EQ(Row(c, 1, 0, 7, kGreen), "####.###");
     EXPECT_EQ(Row(c, 2, 0, 7, kGreen), "######.#");
 }

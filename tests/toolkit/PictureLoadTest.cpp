@@ -12,7 +12,7 @@ namespace {
 
 using support::BmpFile;
 
-constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kRedPixel = 0xFFFF0000;
 constexpr int kUncompressed = 0;
 constexpr int kRle8 = 1;
 
@@ -47,7 +47,7 @@ struct CutCase {
 void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
 
 const BmpFile kOneBit = support::OneBitBmp(13, 5);                 // rows of 4 bytes, 2 colours
-const BmpFile kTrueColour = support::TrueColourBmp(5, 4, kRed);    // rows of 16 bytes
+const BmpFile kTrueColour = support::TrueColourBmp(5, 4, kRedPixel);    // rows of 16 bytes
 const BmpFile kRunLength = support::Rle8Bmp(9, 3);                 // 10 bytes a row, then 00 01
 // A header announcing 3000 x 2000 pixels in a file of a few bytes.
 const BmpFile kClaimsLarge = support::MakeBmp(3000, 2000, 24, kUncompressed, {}, QByteArray(16, '\0'));
@@ -93,7 +93,7 @@ TEST(WholeBitmap, IsReadWithEveryPixel)
 
     const QImage trueColour = tk::LoadPicture(PictureFile(kTrueColour.bytes).Path());
     ASSERT_EQ(trueColour.size(), QSize(5, 4));
-    EXPECT_EQ(trueColour.pixel(4, 3), kRed);
+    EXPECT_EQ(trueColour.pixel(4, 3), kRedPixel);
 
     // The end-of-bitmap marker is not needed once every row has ended.
     for (const int drop : {0, 2}) {
@@ -106,7 +106,7 @@ TEST(WholeBitmap, IsReadWithEveryPixel)
     const BmpFile topDown = support::MakeBmp(2, -2, 24, kUncompressed, {}, QByteArray::fromHex("0000ff ffffff 0000 000000 ff0000 0000"));
     const QImage topDownImage = tk::LoadPicture(PictureFile(topDown.bytes).Path());
     ASSERT_EQ(topDownImage.size(), QSize(2, 2));
-    EXPECT_EQ(topDownImage.pixel(0, 0), kRed);
+    EXPECT_EQ(topDownImage.pixel(0, 0), kRedPixel);
     EXPECT_EQ(topDownImage.pixel(1, 1), qRgb(0, 0, 255));
 }
 

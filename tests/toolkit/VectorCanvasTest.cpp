@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSize = 120;
 constexpr int kReach = 1;
-constexpr tk::Colour kRed = 0x000000FF;
 constexpr tk::Colour kGreen = 0x0000FF00;
 
 struct FigureCase {
@@ -97,7 +96,7 @@ void Line(tk::Painter& p, tk::Pen pen, QPoint from, QPoint to)
 QImage OneBitPicture()
 {
     QImage mask(9, 5, QImage::Format_MonoLSB);
-    mask.setColorTable({qRgba(0, 0, 0, 0), tk::ToQRgb(kRed)});
+    mask.setColorTable({qRgba(0, 0, 0, 0), tk::ToQRgb(tk::clRed)});
     mask.fill(0);
     for (int x = 0; x < 9; ++x)
         mask.setPixel(x, x % 5, 1);
@@ -107,26 +106,26 @@ QImage OneBitPicture()
 INSTANTIATE_TEST_SUITE_P(
     Figures, VectorFigure,
     ::testing::Values(
-        FigureCase{"Horizontal", [](tk::Painter& p) { Line(p, {kRed, tk::psSolid, 1}, {10, 10}, {90, 10}); }},
-        FigureCase{"SteepDiagonal", [](tk::Painter& p) { Line(p, {kRed, tk::psSolid, 1}, {10, 100}, {40, 10}); }},
-        FigureCase{"Dash", [](tk::Painter& p) { Line(p, {kRed, tk::psDash, 1}, {5, 20}, {110, 20}); }},
-        FigureCase{"Dot", [](tk::Painter& p) { Line(p, {kRed, tk::psDot, 1}, {30, 5}, {30, 110}); }},
-        FigureCase{"DashDotDot", [](tk::Painter& p) { Line(p, {kRed, tk::psDashDotDot, 1}, {5, 40}, {110, 40}); }},
-        FigureCase{"Wide", [](tk::Painter& p) { Line(p, {kRed, tk::psSolid, 3}, {10, 50}, {100, 50}); }},
+        FigureCase{"Horizontal", [](tk::Painter& p) { Line(p, {tk::clRed, tk::psSolid, 1}, {10, 10}, {90, 10}); }},
+        FigureCase{"SteepDiagonal", [](tk::Painter& p) { Line(p, {tk::clRed, tk::psSolid, 1}, {10, 100}, {40, 10}); }},
+        FigureCase{"Dash", [](tk::Painter& p) { Line(p, {tk::clRed, tk::psDash, 1}, {5, 20}, {110, 20}); }},
+        FigureCase{"Dot", [](tk::Painter& p) { Line(p, {tk::clRed, tk::psDot, 1}, {30, 5}, {30, 110}); }},
+        FigureCase{"DashDotDot", [](tk::Painter& p) { Line(p, {tk::clRed, tk::psDashDotDot, 1}, {5, 40}, {110, 40}); }},
+        FigureCase{"Wide", [](tk::Painter& p) { Line(p, {tk::clRed, tk::psSolid, 3}, {10, 50}, {100, 50}); }},
         FigureCase{"DashDotPolyline",
                    [](tk::Painter& p) {
-                       p.pen = {kRed, tk::psDashDot, 1};
+                       p.pen = {tk::clRed, tk::psDashDot, 1};
                        p.Polyline({{10, 10}, {100, 10}, {100, 100}, {10, 100}});
                    }},
         FigureCase{"FilledRectangle",
                    [](tk::Painter& p) {
-                       p.pen = {kRed, tk::psSolid, 1};
+                       p.pen = {tk::clRed, tk::psSolid, 1};
                        p.brush = {kGreen, tk::BrushStyle::Solid};
                        p.Rectangle(60, 70, 10, 20);
                    }},
         FigureCase{"DottedClearRectangle",
                    [](tk::Painter& p) {
-                       p.pen = {kRed, tk::psDot, 1};
+                       p.pen = {tk::clRed, tk::psDot, 1};
                        p.brush.style = tk::BrushStyle::Clear;
                        p.Rectangle(10, 20, 90, 80);
                    }},
@@ -138,30 +137,30 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"DotWithoutOutline",
                    [](tk::Painter& p) {
                        p.pen.style = tk::psClear;
-                       p.brush = {kRed, tk::BrushStyle::Solid};
+                       p.brush = {tk::clRed, tk::BrushStyle::Solid};
                        p.Ellipse(40, 40, 49, 49);
                    }},
         FigureCase{"OutlinedEllipse",
                    [](tk::Painter& p) {
-                       p.pen = {kRed, tk::psSolid, 1};
+                       p.pen = {tk::clRed, tk::psSolid, 1};
                        p.brush = {kGreen, tk::BrushStyle::Solid};
                        p.Ellipse(10, 20, 110, 80);
                    }},
         FigureCase{"WideRing",
                    [](tk::Painter& p) {
-                       p.pen = {kRed, tk::psSolid, 3};
+                       p.pen = {tk::clRed, tk::psSolid, 3};
                        p.brush.style = tk::BrushStyle::Clear;
                        p.Ellipse(20, 20, 100, 100);
                    }},
         FigureCase{"TextOnABox",
                    [](tk::Painter& p) {
-                       p.font = tk::Font{"MS Sans Serif", 10, kRed, false, false};
+                       p.font = tk::Font{"MS Sans Serif", 10, tk::clRed, false, false};
                        p.brush = {kGreen, tk::BrushStyle::Solid};
                        p.TextOut(10, 30, QStringLiteral("R12 10k"));
                    }},
         FigureCase{"TurnedText",
                    [](tk::Painter& p) {
-                       p.font = tk::Font{"Lucinda Console", 8, kRed, false, false};
+                       p.font = tk::Font{"Lucinda Console", 8, tk::clRed, false, false};
                        p.TurnedTextOut(50, 10, QStringLiteral("CLK/1"));
                    }},
         FigureCase{"OneBitPicture", [](tk::Painter& p) { p.DrawImage(QPoint(30, 40), OneBitPicture()); }}),
@@ -174,7 +173,7 @@ TEST(VectorCanvas, MeasuresTextsAsTheScreenDoes)
     QPainter painter(&image);
     tk::VectorCanvas vector(painter);
     for (tk::Painter* p : std::initializer_list<tk::Painter*>{&raster, &vector})
-        p->font = tk::Font{"Arial Narrow", 14, kRed, true, false};
+        p->font = tk::Font{"Arial Narrow", 14, tk::clRed, true, false};
     const QString text = QStringLiteral("U12:B 74HC00");
     EXPECT_EQ(vector.TextWidth(text), raster.TextWidth(text));
     EXPECT_EQ(vector.TextHeight(text), raster.TextHeight(text));

@@ -13,7 +13,7 @@ class MonoPackWindow : public ToolsFixture {
 protected:
     tk::ScriptedDialogService mDialogs;
     tk::ServiceOverride mOverride{mDialogs};
-    TForm1 mForm;
+    monopack::TForm1 mForm;
 };
 
 TEST_F(MonoPackWindow, StartsAsDesigned)

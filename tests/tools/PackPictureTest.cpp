@@ -110,8 +110,6 @@ struct FormatCase {
 
 class PackPictureFormat : public ::testing::TestWithParam<FormatCase> {};
 
-} // namespace
-
 // Pictures as their readers decode them (one bit or indexed, any palette) pack as their 32-bit
 // RGB copies do, over widths that end inside a byte, on one and across a strip of rows.
 TEST_P(PackPictureFormat, PacksAsItsRgbCopy)
@@ -146,3 +144,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Argb", QImage::Format_ARGB32, 17, 9, {}},
                       FormatCase{"Rgb", QImage::Format_RGB32, 12, 67, {}}),
     [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -17,7 +17,7 @@ class PictureSourceWindow : public ToolsFixture {
 protected:
     tk::ScriptedDialogService mDialogs;
     tk::ServiceOverride mOverride{mDialogs};
-    TForm1 mForm;
+    picturesource::TForm1 mForm;
 
     void Import(const QString& path)
     {

@@ -7,7 +7,7 @@ using namespace recorddump;
 
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kPreviewBlack = 0xFF000000;
 
 // The pixels of `colour` inside and outside `box`.
 struct ColourCount {
@@ -30,7 +30,7 @@ int LitAlong(const QImage& image, int y, int from, int to)
 {
     int lit = 0;
     for (int x = from; x < to; ++x)
-        lit += image.pixel(x, y) != kBlack;
+        lit += image.pixel(x, y) != kPreviewBlack;
     return lit;
 }
 
@@ -40,8 +40,8 @@ TEST(PreviewPainter, BackgroundIsTheWindowsBlack)
 {
     const QImage preview = RenderPreview({});
     EXPECT_EQ(preview.size(), QSize(1088, 750));
-    EXPECT_EQ(preview.pixel(0, 0), kBlack);
-    EXPECT_EQ(preview.pixel(1087, 749), kBlack);
+    EXPECT_EQ(preview.pixel(0, 0), kPreviewBlack);
+    EXPECT_EQ(preview.pixel(1087, 749), kPreviewBlack);
 }
 
 struct LineCase {
@@ -64,7 +64,7 @@ TEST_P(LineKinds, ChooseColourAndPenStyle)
         EXPECT_EQ(lit, kTo - kFrom);
     else
         EXPECT_LT(lit, kTo - kFrom);
-    EXPECT_EQ(preview.pixel(kTo, kY), kBlack); // the last point is not drawn
+    EXPECT_EQ(preview.pixel(kTo, kY), kPreviewBlack); // the last point is not drawn
 }
 
 INSTANTIATE_TEST_SUITE_P(PreviewPainter, LineKinds,
@@ -91,7 +91,7 @@ TEST(PreviewPainter, DocBoxIsALimeOutlineWithItsLinesInside)
     EXPECT_EQ(preview.pixel(219, 120), lime);
     EXPECT_EQ(preview.pixel(100, 30), lime);
     EXPECT_EQ(preview.pixel(100, 129), lime);
-    EXPECT_EQ(preview.pixel(100, 100), kBlack); // no fill
+    EXPECT_EQ(preview.pixel(100, 100), kPreviewBlack); // no fill
     // The texts keep the window's blue and stand from (30, 35) downwards inside the box.
     const ColourCount blue = CountColour(preview, qRgb(0, 0, 255), QRect(30, 35, 180, 60));
     EXPECT_GT(blue.inside, 0);

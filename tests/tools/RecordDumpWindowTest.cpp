@@ -29,7 +29,7 @@ class RecordDumpWindow : public ToolsFixture {
 protected:
     tk::ScriptedDialogService mDialogs;
     tk::ServiceOverride mOverride{mDialogs};
-    TForm1 mForm;
+    recorddump::TForm1 mForm;
 
     // The drawing's bytes: a header, a red line, a junction and one symbol.
     Bytes Drawing() const
@@ -99,7 +99,7 @@ class RecordDumpOnScreen : public ToolsFixture {
 protected:
     ModalDialogs mDialogs;
     tk::ServiceOverride mOverride{mDialogs};
-    TForm1 mForm;
+    recorddump::TForm1 mForm;
 };
 
 TEST_F(RecordDumpOnScreen, PreviewIsShownRightAfterOpenAndTheButtonCoversNoneOfIt)

@@ -27,7 +27,7 @@ TEST(StoredBytes, DefaultTextIsUnassigned)
 
 TEST(StringBenchWindow, StartsAsDesigned)
 {
-    TForm1 form;
+    stringbench::TForm1 form;
     EXPECT_EQ(form.windowTitle(), "Form1");
     EXPECT_EQ(form.size(), QSize(702, 320));
     EXPECT_EQ(form.Button1->geometry(), QRect(32, 48, 75, 25));
@@ -40,7 +40,7 @@ TEST(StringBenchWindow, StartsAsDesigned)
 
 TEST(StringBenchWindow, EveryPressShowsHelloStoredBytes)
 {
-    TForm1 form;
+    stringbench::TForm1 form;
     for (int press = 1; press <= 3; ++press) {
         form.Button1->click();
         EXPECT_EQ(form.Edit2->text(), "05 48 65 6C 6C 6F") << "press " << press;

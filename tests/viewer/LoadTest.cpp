@@ -9,10 +9,10 @@ using support::Concat;
 using support::HeaderRecord;
 using support::LineRecord;
 using viewertest::Flush;
+using viewertest::kA4Code;
 using viewertest::ViewerTest;
 
 constexpr std::int8_t kA3Code = 1;
-constexpr std::int8_t kA4Code = 0;
 
 class Load : public ViewerTest {
 protected:

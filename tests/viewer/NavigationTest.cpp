@@ -21,11 +21,11 @@ using support::BitmapRecord;
 using support::Concat;
 using support::HeaderRecord;
 using viewertest::Flush;
+using viewertest::kA0Code;
+using viewertest::kA4Code;
 using viewertest::ViewerTest;
 using viewertest::WhenShown;
 
-constexpr std::int8_t kA4Code = 0;
-constexpr std::int8_t kA0Code = 4;
 constexpr int kWheelNotch = 120;
 
 // A symbol with a 31 x 31 body whose top-left corner stands at (x, y): its rectangle runs from

@@ -15,13 +15,13 @@ namespace {
 using support::Concat;
 using support::HeaderRecord;
 using viewertest::Flush;
+using viewertest::kA4Code;
 using viewertest::ViewerTest;
 
-constexpr std::int8_t kA4Code = 0;
 constexpr QPoint kOnTheLine(200, 100);    // on a type 1 line from (100, 100) to (300, 100)
 constexpr QPoint kJunctionAt(400, 300);
 constexpr QPoint kEmptyPlace(600, 500);   // inside the frame, away from every mark
-constexpr tk::Colour kGreen = 0x0000FF00;
+constexpr tk::Colour kSwatchGreen = 0x0000FF00;
 
 // A way the window comes to paint without being asked to repaint by the program.
 struct PaintCause {
@@ -70,13 +70,13 @@ TEST_P(Paint, JunctionSwatchPickShowsAtTheNextPaint)
     tk::IniFile(SettingsPath()).WriteString(QStringLiteral("Colours"), QStringLiteral("Colour[2][1]"),
                                             QStringLiteral("0x0000FF00"));
     StartWithLineAndJunction();
-    ASSERT_NE(CanvasAt(kJunctionAt), kGreen);
+    ASSERT_NE(CanvasAt(kJunctionAt), kSwatchGreen);
 
     settings::TfraColour& grid = *Settings().frmJunction->fraColour1;
     grid.dgColours->SetCell(2, 1);
     grid.dgColoursClick(); // the Junction grid has no OnSelect: no repaint is asked for
     GetParam().paint(Window());
-    EXPECT_EQ(CanvasAt(kJunctionAt), kGreen);
+    EXPECT_EQ(CanvasAt(kJunctionAt), kSwatchGreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, Paint, ::testing::ValuesIn(kPaintCauses));

@@ -15,8 +15,8 @@ namespace {
 using support::Concat;
 using support::HeaderRecord;
 using viewertest::Flush;
+using viewertest::kA0Code;
 
-constexpr std::int8_t kA0Code = 4; // 4460 x 3150, the largest page
 
 QWidget* TopLevel(const QString& name)
 {

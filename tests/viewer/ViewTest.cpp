@@ -20,11 +20,11 @@ using support::Concat;
 using support::HeaderRecord;
 using viewertest::BodyWithInkAt;
 using viewertest::Flush;
+using viewertest::kA4Code;
 using viewertest::ViewerTest;
 using viewertest::WhenShown;
 
 constexpr std::int8_t kA3Code = 1; // page index 2
-constexpr std::int8_t kA4Code = 0; // page index 1
 
 support::BitmapFields SymbolAt(const std::string& designation, std::uint16_t x, std::uint16_t y,
                              std::uint8_t orientation = 0)

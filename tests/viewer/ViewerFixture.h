@@ -7,12 +7,17 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 // The viewer started as the program starts it, in a temporary directory that holds its settings
 // file, the drawings of the test and the inspector's table; dialogs answer from a script.
 namespace viewertest {
+
+// Header page codes of the pages the viewer tests draw on.
+constexpr std::int8_t kA4Code = 0; // page index 1
+constexpr std::int8_t kA0Code = 4; // 4460 x 3150, the largest page
 
 // Runs `step` once the next modal loop (or the next event processing) has started.
 inline void WhenShown(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }

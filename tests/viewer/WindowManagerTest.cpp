@@ -15,7 +15,7 @@ namespace {
 constexpr int kStartMs = 20000;       // a process that does not start or answer fails the test
 constexpr int kPolls = 200;           // how often the windows are looked at before the checks
 constexpr int kPollPauseMs = 100;
-constexpr std::int8_t kA0Code = 4;
+constexpr std::int8_t kA0PageCode = 4;
 
 // Runs a program to its end and gives its standard output.
 QString Output(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
@@ -106,7 +106,7 @@ protected:
 TEST_F(WindowManager, FramesOfTheLargestPageLieInsideTheWorkArea)
 {
     const QString drawing = mDir.filePath(QStringLiteral("a0.s01"));
-    support::WriteFile(drawing, support::Concat({support::HeaderRecord(kA0Code)}));
+    support::WriteFile(drawing, support::Concat({support::HeaderRecord(kA0PageCode)}));
     mViewer.setProcessEnvironment(mEnvironment);
     mViewer.start(QStringLiteral(SCHEMATIC_BINARY), {drawing});
     ASSERT_TRUE(mViewer.waitForStarted(kStartMs));
