@@ -5,11 +5,11 @@
 #include "apps/schematic/SchematicApp.h"
 #include "apps/schematic/SchematicWin.h"
 #include "apps/schematic/ZoomSteps.h"
-#include "tests/support/TempWorkDir.h"
 #include "toolkit/Services.h"
 #include <QCoreApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <array>
 #include <memory>
@@ -25,7 +25,7 @@ public:
     ShownDrawing()
     {
         const QString path = bench::DrawingFile(QStringLiteral("big"));
-        mApp = std::make_unique<schematic::SchematicApp>(QStringList{path}, mDir.Path(QStringLiteral("schematic.ini")));
+        mApp = std::make_unique<schematic::SchematicApp>(QStringList{path}, mSettingsDir.filePath(QStringLiteral("schematic.ini")));
         mApp->Form1->show();
         QCoreApplication::processEvents();
         mShot = QImage(Area().viewport()->size(), QImage::Format_RGB32);
@@ -43,7 +43,7 @@ public:
     bool DrawingPaintedAgain() { return Window().Image1->canvas().Pixel(0, 0) != kMarker; }
 
 private:
-    viewertest::TempWorkDir mDir; // also where the inspector writes its table at the end
+    QTemporaryDir mSettingsDir;
     tk::ScriptedDialogService mDialogs;
     tk::ServiceOverride mQuiet{mDialogs};
     std::unique_ptr<schematic::SchematicApp> mApp;
