@@ -279,7 +279,7 @@ private:
     }
 
     const bool mCollect;
-    const CsvLineSink& mLineSink;
+    const CsvLineSink mLineSink; // a copy: callers may pass a temporary
     Listing mListing;
     std::bitset<256> mSeenTypes; // the types in mListing.blockTypes
     std::optional<PreviousHead> mPrevious;
