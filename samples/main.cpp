@@ -18,7 +18,7 @@ int main(int argc, char** argv)
                                       argc, argv);
     if (arguments.Finished())
         return arguments.ExitCode();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    tk::SelectOffscreenPlatform();
     tk::QuietQtDiagnostics();
     QGuiApplication app(argc, argv); // fonts for the logo picture
     const QString directory = arguments.Operands().front();

@@ -1,4 +1,5 @@
 #include "QtDiagnostics.h"
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -8,6 +9,12 @@ void QuietQtDiagnostics()
 {
     // Rules from QT_LOGGING_RULES take precedence over these.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+}
+
+void SelectOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 
 } // namespace tk

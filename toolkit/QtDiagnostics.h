@@ -7,4 +7,8 @@ namespace tk {
 // again. For the command-line programs, before their application object exists.
 void QuietQtDiagnostics();
 
+// Chooses Qt's offscreen platform unless QT_QPA_PLATFORM names one, for the command-line
+// programs that open no window and must run where there is no display.
+void SelectOffscreenPlatform();
+
 } // namespace tk

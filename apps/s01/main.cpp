@@ -1,5 +1,4 @@
 #include "CommandLine.h"
-#include "Platform.h"
 #include "toolkit/App.h"
 #include "toolkit/QtDiagnostics.h"
 #include "toolkit/Services.h"
@@ -26,7 +25,7 @@ QStringList ArgumentsOf(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    s01::SelectOffscreenPlatform();
+    tk::SelectOffscreenPlatform();
     tk::QuietQtDiagnostics();
     // Jobs that draw no text skip the platform plugin and the font set-up.
     if (!s01::NeedsGuiApplication(ArgumentsOf(argc, argv))) {
