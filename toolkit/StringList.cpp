@@ -7,7 +7,7 @@ namespace {
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-bool NeedsQuotes(const std::string& item, char delimiter, char quote, ZeroByte zero)
+bool NeedsQuotes(std::string_view item, char delimiter, char quote, ZeroByte zero)
 {
     return std::any_of(item.begin(), item.end(), [&](char c) {
         if (c == '\0')
@@ -18,24 +18,30 @@ bool NeedsQuotes(const std::string& item, char delimiter, char quote, ZeroByte z
 
 } // namespace
 
+void AppendDelimitedItem(std::string& text, std::string_view item, char delimiter, char quote, ZeroByte zero)
+{
+    if (!NeedsQuotes(item, delimiter, quote, zero)) {
+        text += item;
+        return;
+    }
+    text += quote;
+    // Each inner quote is doubled: the text up to and including it, then the quote again.
+    for (std::size_t at = item.find(quote); at != std::string_view::npos; at = item.find(quote)) {
+        text += item.substr(0, at + 1);
+        text += quote;
+        item.remove_prefix(at + 1);
+    }
+    text += item;
+    text += quote;
+}
+
 std::string DelimitedText(const std::vector<std::string>& items, char delimiter, char quote, ZeroByte zero)
 {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             text.push_back(delimiter);
-        const std::string& item = items[i];
-        if (!NeedsQuotes(item, delimiter, quote, zero)) {
-            text += item;
-            continue;
-        }
-        text.push_back(quote);
-        for (char c : item) {
-            if (c == quote)
-                text.push_back(quote);
-            text.push_back(c);
-        }
-        text.push_back(quote);
+        AppendDelimitedItem(text, items[i], delimiter, quote, zero);
     }
     return text;
 }

@@ -15,6 +15,10 @@ enum class ZeroByte { Quoted, AsItStands };
 // Byte form: works on record bytes (Windows-1252) without re-encoding them.
 std::string DelimitedText(const std::vector<std::string>& items, char delimiter = ',', char quote = '"',
                           ZeroByte zero = ZeroByte::Quoted);
+// Appends one item to `text` as DelimitedText writes it (quoted where it must be), without the
+// delimiter before it: for callers that build long texts item by item without allocating.
+void AppendDelimitedItem(std::string& text, std::string_view item, char delimiter = ',', char quote = '"',
+                         ZeroByte zero = ZeroByte::Quoted);
 // Reading: blanks around items are skipped, an unquoted blank also ends an item, and a quoted
 // item keeps everything between its quotes.
 std::vector<std::string> SplitDelimited(std::string_view text, char delimiter = ',', char quote = '"');

@@ -6,9 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <charconv>
-#include <optional>
 #include <string_view>
 
 namespace recorddump {
@@ -20,12 +18,11 @@ namespace {
 constexpr std::size_t kBlockSize = 16; // the walk's step: one block of the file
 constexpr std::string_view kLineEnd = "\r\n"; // after every CSV line
 
-// A listing line: fields quoted for a blank, a comma, a double quote or a control character of
-// code 1 to 31; a zero byte (an empty marker byte) is written as it stands.
-std::string CsvLine(const std::vector<std::string>& fields)
-{
-    return tk::DelimitedText(fields, ',', '"', tk::ZeroByte::AsItStands);
-}
+// Listing fields are quoted for a blank, a comma, a double quote or a control character of code 1
+// to 31; a zero byte (an empty marker byte) is written as it stands.
+constexpr char kDelimiter = ',';
+constexpr char kQuote = '"';
+constexpr tk::ZeroByte kZeroByte = tk::ZeroByte::AsItStands;
 
 // Record type codes the walk interprets; every other first byte takes one block.
 constexpr std::uint8_t kLineData = 0x10;
@@ -68,85 +65,129 @@ const std::vector<std::string> kHeaderFields = {
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // `value` in decimal, or in hexadecimal (upper- or lower-case digits), zero-padded to `width`
-// digits: what printf's %u, %02x and %04zX give, without parsing a format per field.
-std::string Decimal(std::uint64_t value)
+// digits, written at `out`, which has room; gives the end of what was written. What printf's %u,
+// %02x and %04zX give, without parsing a format or allocating per field.
+char* WriteDecimal(char* out, std::uint64_t value)
 {
-    std::array<char, 20> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return std::string(digits.data(), end);
+    constexpr std::size_t kMaxDigits = 20;
+    return std::to_chars(out, out + kMaxDigits, value).ptr;
 }
 
-std::string Hex(std::uint64_t value, std::size_t width, bool upper)
+char* WriteHex(char* out, std::uint64_t value, std::size_t width, bool upper)
 {
     const char* const symbols = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string text;
-    do {
-        text.insert(text.begin(), symbols[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), '0');
-    return text;
+    std::size_t count = 1;
+    while (count < 16 && (value >> (4 * count)) != 0)
+        ++count;
+    count = std::max(count, width);
+    for (std::size_t i = count; i-- > 0; value >>= 4)
+        out[i] = symbols[value & 0xF];
+    return out + count;
 }
-
-// Two numbers apart by a blank ("%u %u").
-std::string DecimalPair(unsigned first, unsigned second) { return Decimal(first) + ' ' + Decimal(second); }
-
-// `count` bytes as two lower-case hexadecimal digits each, apart by blanks ("%02x %02x ...").
-std::string HexBytes(const std::uint8_t* bytes, std::size_t count)
-{
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0)
-            text += ' ';
-        text += Hex(bytes[i], 2, false);
-    }
-    return text;
-}
-
-std::string Character(std::uint8_t byte) { return std::string(1, static_cast<char>(byte)); }
 
 // A length-prefixed text: at most `maxLength` characters, ended early by a zero byte.
-std::string PrefixedText(const std::uint8_t* field, std::size_t maxLength)
+std::string_view PrefixedText(const std::uint8_t* field, std::size_t maxLength)
 {
     const std::uint8_t* begin = field + 1;
     const std::uint8_t* end = begin + std::min<std::size_t>(field[0], maxLength);
-    return std::string(begin, std::find(begin, end, 0));
+    return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(std::find(begin, end, 0) - begin)};
 }
 
-std::string HeadText(const std::uint8_t* field)
+std::string_view HeadText(const std::uint8_t* field)
 {
-    return field[0] == 0 ? std::string(kUndefined) : PrefixedText(field, kHeadTextMax);
+    return field[0] == 0 ? std::string_view(kUndefined) : PrefixedText(field, kHeadTextMax);
 }
 
-// The head met last: its Des text and offset, for field 16 of the next line.
-struct PreviousHead {
-    std::string designation;
-    std::size_t offset;
+// Builds one listing line field by field in a reused buffer: each field is made in a scratch
+// buffer of its own and then added, quoted where it must be.
+class CsvLineBuilder {
+public:
+    // Starts a new line; the text given by Line() before is gone.
+    void Start()
+    {
+        mLine.clear();
+        mFirst = true;
+    }
+    const std::string& Line() const { return mLine; }
+
+    void Text(std::string_view text) { Add(text); }
+    void Character(std::uint8_t byte) { Add(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
+    void Decimal(unsigned value) { Add(mScratch.data(), WriteDecimal(mScratch.data(), value)); }
+    // Two numbers apart by a blank ("%u %u").
+    void DecimalPair(unsigned first, unsigned second)
+    {
+        char* end = WriteDecimal(mScratch.data(), first);
+        *end++ = ' ';
+        Add(mScratch.data(), WriteDecimal(end, second));
+    }
+    // `count` bytes as two lower-case hexadecimal digits each, apart by blanks ("%02x %02x ...").
+    void HexBytes(const std::uint8_t* bytes, std::size_t count)
+    {
+        char* end = mScratch.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                *end++ = ' ';
+            end = WriteHex(end, bytes[i], 2, false);
+        }
+        Add(mScratch.data(), end);
+    }
+    // `prefix`, then `value` in upper-case hexadecimal of at least four digits ("%s%04zX").
+    void TaggedHex(std::string_view prefix, std::size_t value)
+    {
+        mTagged.assign(prefix);
+        const std::size_t prefixSize = mTagged.size();
+        mTagged.resize(prefixSize + kMaxHexDigits);
+        char* const begin = mTagged.data();
+        mTagged.resize(static_cast<std::size_t>(WriteHex(begin + prefixSize, value, 4, true) - begin));
+        Add(mTagged);
+    }
+
+private:
+    static constexpr std::size_t kMaxHexDigits = 16;
+    // Room for the longest number field: five bytes in hexadecimal with blanks.
+    static constexpr std::size_t kScratchSize = 32;
+
+    void Add(const char* begin, const char* end) { Add(std::string_view(begin, static_cast<std::size_t>(end - begin))); }
+    void Add(std::string_view field)
+    {
+        if (!mFirst)
+            mLine += kDelimiter;
+        mFirst = false;
+        tk::AppendDelimitedItem(mLine, field, kDelimiter, kQuote, kZeroByte);
+    }
+
+    std::string mLine;
+    std::array<char, kScratchSize> mScratch{};
+    std::string mTagged; // a field of a text and a number: the text has no fixed limit
+    bool mFirst = true;
 };
 
-std::string BitmapLine(const std::uint8_t* head, std::size_t offset, const std::optional<PreviousHead>& previous)
+// The head met last, for field 16 of the next line: its Des text followed by ':', and its offset.
+struct PreviousHead {
+    std::string tag;
+    std::size_t offset = 0;
+};
+
+void BuildBitmapLine(CsvLineBuilder& line, const std::uint8_t* head, std::size_t offset, const PreviousHead* previous)
 {
-    std::vector<std::string> fields = {
-        HeadText(head + kDes),
-        DecimalPair(U16(head + kPosX), U16(head + kPosY)),
-        Character(head[kMarkerA]),
-        HeadText(head + kVal),
-        DecimalPair(U16(head + kBytesPerRow), U16(head + kRows)),
-        Character(head[kMarkerB]),
-        HexBytes(head + kOrientation, 2),
-        DecimalPair(U16(head + kDesX), U16(head + kDesY)),
-        DecimalPair(U16(head + kValX), U16(head + kValY)),
-        HexBytes(head + kCurrentUnit, 5),
-        Character(head[kMarkerC]),
-        Decimal(head[kPinCount]),
-        HexBytes(head + kReserved, 3),
-        HeadText(head + kPkg),
-        "'" + Hex(offset, 4, true),
-    };
+    line.Start();
+    line.Text(HeadText(head + kDes));
+    line.DecimalPair(U16(head + kPosX), U16(head + kPosY));
+    line.Character(head[kMarkerA]);
+    line.Text(HeadText(head + kVal));
+    line.DecimalPair(U16(head + kBytesPerRow), U16(head + kRows));
+    line.Character(head[kMarkerB]);
+    line.HexBytes(head + kOrientation, 2);
+    line.DecimalPair(U16(head + kDesX), U16(head + kDesY));
+    line.DecimalPair(U16(head + kValX), U16(head + kValY));
+    line.HexBytes(head + kCurrentUnit, 5);
+    line.Character(head[kMarkerC]);
+    line.Decimal(head[kPinCount]);
+    line.HexBytes(head + kReserved, 3);
+    line.Text(HeadText(head + kPkg));
+    line.TaggedHex("'", offset);
     if (previous)
-        fields.push_back(previous->designation + ":" + Hex(offset - previous->offset, 4, true));
-    return CsvLine(fields);
+        line.TaggedHex(previous->tag, offset - previous->offset);
 }
 
 AnnotateFigure AnnotateFigureOf(const std::uint8_t* record)
@@ -186,7 +227,12 @@ public:
     Walker(PreviewFigures figures, const CsvLineSink& lineSink)
         : mCollect(figures == PreviewFigures::Collect), mLineSink(lineSink)
     {
-        Emit(CsvLine(kHeaderFields));
+        mStepsOver.fill(true);
+        for (std::uint8_t type : {kAnnotate, kDocBox, kBitmap})
+            mStepsOver[type] = false;
+        if (mCollect)
+            mStepsOver[kLineData] = mStepsOver[kJunction] = false;
+        Emit(tk::DelimitedText(kHeaderFields, kDelimiter, kQuote, kZeroByte));
     }
 
     // Walks the steps that lie whole in `bytes`, which start at file offset `offset`, and gives
@@ -195,6 +241,13 @@ public:
     {
         std::size_t walked = 0;
         while (bytes.size() - walked >= kBlockSize) {
+            const std::uint8_t type = bytes[walked];
+            NoteBlockType(type);
+            // Most blocks of a big drawing are of a type that needs nothing but the step.
+            if (mStepsOver[type]) {
+                walked += kBlockSize;
+                continue;
+            }
             const std::size_t consumed = Step(bytes.subspan(walked), offset + walked);
             if (consumed == 0)
                 break;
@@ -210,25 +263,24 @@ private:
     // bytes are read) changes nothing.
     void NoteBlockType(std::uint8_t type)
     {
-        if (!mSeenTypes.test(type)) {
-            mSeenTypes.set(type);
+        if (!mSeenTypes[type]) {
+            mSeenTypes[type] = true;
             mListing.blockTypes.push_back(type);
         }
     }
 
-    void Emit(std::string line)
+    void Emit(const std::string& line)
     {
         if (mLineSink)
             mLineSink(line);
         else
-            mListing.csvLines.push_back(std::move(line));
+            mListing.csvLines.push_back(line);
     }
 
     // Lists the record at the front of `rest`; gives its size, or 0 when it is cut short.
     std::size_t Step(std::span<const std::uint8_t> rest, std::size_t offset)
     {
         const std::uint8_t* record = rest.data();
-        NoteBlockType(record[0]);
         std::size_t consumed = kBlockSize;
         switch (record[0]) {
         case kAnnotate:
@@ -265,12 +317,7 @@ private:
                                                         DocBoxLines(rest.subspan(kBlockSize, consumed - kBlockSize))});
             break;
         case kBitmap:
-            Emit(BitmapLine(record, offset, mPrevious));
-            mPrevious = PreviousHead{HeadText(record + kDes), offset};
-            if (mCollect && record[kDes] != 0)
-                mListing.figures.push_back(SymbolTextFigure{U16(record + kDesX), U16(record + kDesY), PrefixedText(record + kDes, kHeadTextMax)});
-            if (mCollect && record[kVal] != 0)
-                mListing.figures.push_back(SymbolTextFigure{U16(record + kValX), U16(record + kValY), PrefixedText(record + kVal, kHeadTextMax)});
+            ListBitmapHead(record, offset);
             break;
         default:
             break;
@@ -278,11 +325,28 @@ private:
         return consumed;
     }
 
+    void ListBitmapHead(const std::uint8_t* head, std::size_t offset)
+    {
+        BuildBitmapLine(mLine, head, offset, mHasPrevious ? &mPrevious : nullptr);
+        Emit(mLine.Line());
+        mPrevious.tag.assign(HeadText(head + kDes));
+        mPrevious.tag += ':';
+        mPrevious.offset = offset;
+        mHasPrevious = true;
+        if (mCollect && head[kDes] != 0)
+            mListing.figures.push_back(SymbolTextFigure{U16(head + kDesX), U16(head + kDesY), std::string(PrefixedText(head + kDes, kHeadTextMax))});
+        if (mCollect && head[kVal] != 0)
+            mListing.figures.push_back(SymbolTextFigure{U16(head + kValX), U16(head + kValY), std::string(PrefixedText(head + kVal, kHeadTextMax))});
+    }
+
     const bool mCollect;
     const CsvLineSink mLineSink; // a copy: callers may pass a temporary
     Listing mListing;
-    std::bitset<256> mSeenTypes; // the types in mListing.blockTypes
-    std::optional<PreviousHead> mPrevious;
+    std::array<bool, 256> mSeenTypes{}; // the types in mListing.blockTypes
+    std::array<bool, 256> mStepsOver{}; // types whose blocks are neither listed nor drawn
+    CsvLineBuilder mLine; // reused for every line
+    PreviousHead mPrevious;
+    bool mHasPrevious = false;
 };
 
 } // namespace

@@ -13,6 +13,7 @@ TEST(CommaText, QuotesItemsWithBlankCommaQuoteOrControlCharacter)
     } cases[] = {
         {{"Name", "Value"}, "Name,Value"},
         {{"H Flip", "x,y", "say \"hi\"", "tab\there", ""}, "\"H Flip\",\"x,y\",\"say \"\"hi\"\"\",\"tab\there\","},
+        {{"\"", "a\"\"b", "\"end\""}, "\"\"\"\",\"a\"\"\"\"b\",\"\"\"end\"\"\""}, // quotes alone, side by side, at the ends
         {{"MS Sans Serif", "8", "0xff000008"}, "\"MS Sans Serif\",8,0xff000008"},
         {{"\xe9t\xe9"}, "\xe9t\xe9"}, // code-page bytes stay as they are
         {{}, ""},
