@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "InkMask.h"
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -31,6 +32,20 @@ bool PatternOn(std::span<const int> pattern, int phase)
 }
 
 bool PenDraws(const Pen& pen) { return pen.style != psClear; }
+
+// Horizontal and vertical wide lines, the wires of most drawings, come in few shapes: Qt draws
+// each shape once and the canvas stamps it from the ink mask cache after. Longer ones and
+// slanted ones are drawn by Qt every time.
+constexpr int kLongestStampedLine = 1024;
+
+QPen WidePen(QColor colour, int width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// Appends the bytes of `value` to `key`.
+template <class T>
+void AppendKey(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
 
 QImage MakeWhiteImage(int width, int height)
 {
@@ -132,10 +147,7 @@ void Canvas::DrawSegment(QPoint from, QPoint to, int& patternPhase)
     if (!PenDraws(pen))
         return;
     if (pen.width > 1) {
-        // Wide pens are always solid and cover `width` pixels across the line.
-        QPainter& painter = SharedPainter();
-        painter.setPen(QPen(QColor(ToQRgb(pen.colour)), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(from, to);
+        DrawWideSegment(from, to);
         return;
     }
     // One-pixel pen: Bresenham, every point but the last, written through the raw rows (one
@@ -162,6 +174,34 @@ void Canvas::DrawSegment(QPoint from, QPoint to, int& patternPhase)
             y += sy;
         }
     }
+}
+
+void Canvas::DrawWideSegment(QPoint from, QPoint to)
+{
+    // Wide pens are always solid and cover `width` pixels across the line, with round ends.
+    const QPoint delta = to - from;
+    const int width = pen.width;
+    const bool straight = delta.x() == 0 || delta.y() == 0;
+    if (!straight || std::abs(delta.x()) > kLongestStampedLine || std::abs(delta.y()) > kLongestStampedLine) {
+        QPainter& painter = SharedPainter();
+        painter.setPen(WidePen(QColor(ToQRgb(pen.colour)), width));
+        painter.drawLine(from, to);
+        return;
+    }
+    std::string key(1, 'L');
+    AppendKey(key, delta.x());
+    AppendKey(key, delta.y());
+    AppendKey(key, width);
+    const auto recipe = [&] {
+        const int margin = width + 2;
+        const QPoint start(margin + std::max(0, -delta.x()), margin + std::max(0, -delta.y()));
+        const QSize size(std::abs(delta.x()) + 2 * margin + 1, std::abs(delta.y()) + 2 * margin + 1);
+        return InkMaskCache::Recipe{size, start, [start, delta, width](QPainter& painter) {
+                                        painter.setPen(WidePen(Qt::black, width));
+                                        painter.drawLine(start, start + delta);
+                                    }};
+    };
+    InkMaskCache::Instance().Stamp(key, recipe, mImage, from, ToQRgb(pen.colour));
 }
 
 void Canvas::LineTo(int x, int y)

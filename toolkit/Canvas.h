@@ -66,6 +66,7 @@ private:
     };
     const ResolvedFont& Resolved() const;
     void DrawSegment(QPoint from, QPoint to, int& patternPhase);
+    void DrawWideSegment(QPoint from, QPoint to);
     // One painter serves every text and wide line until the picture is handed out: beginning a
     // painter per call costs more than the drawing itself.
     QPainter& SharedPainter();

@@ -1,0 +1,88 @@
+// Wide lines, which the canvas stamps from masks of lines of the same shape drawn before, stay
+// pixel for pixel what Qt draws directly, wherever they stand and however often they come.
+#include "toolkit/Canvas.h"
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr tk::Colour kInk = 0x00336699;
+
+// A white picture of `size` as the canvas starts, painted by `paint` with Qt's aliased painter.
+QImage DrawnByQt(QSize size, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    paint(painter);
+    return image;
+}
+
+// The first pixel where the two pictures differ, for the failure message; empty when none.
+std::string FirstDifference(const QImage& canvas, const QImage& reference)
+{
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x)
+            if ((canvas.pixel(x, y) & RGB_MASK) != (reference.pixel(x, y) & RGB_MASK))
+                return std::to_string(x) + "," + std::to_string(y);
+    return {};
+}
+
+struct WideLine {
+    QPoint from;
+    QPoint to;
+    int width;
+};
+
+// Seeded lines of a few shapes, each put down many times across `page`, partly off its edges.
+std::vector<WideLine> ScatteredLines(QSize page, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<WideLine> shapes;
+    for (int i = 0; i < 40; ++i) {
+        const int kind = i % 4; // horizontal, vertical, diagonal, a point
+        const QPoint delta = kind == 0 ? QPoint(between(-300, 300), 0)
+                             : kind == 1 ? QPoint(0, between(-300, 300))
+                             : kind == 2 ? QPoint(between(-300, 300), between(-300, 300))
+                                         : QPoint(0, 0);
+        shapes.push_back(WideLine{QPoint(), delta, between(2, 10)});
+    }
+    std::vector<WideLine> lines;
+    for (int i = 0; i < 600; ++i) {
+        const WideLine& shape = shapes[static_cast<std::size_t>(between(0, int(shapes.size()) - 1))];
+        const QPoint from(between(-20, page.width() + 20), between(-20, page.height() + 20));
+        lines.push_back(WideLine{from, from + shape.to, shape.width});
+    }
+    return lines;
+}
+
+class StampedWideLines : public testing::TestWithParam<QSize> {};
+
+TEST_P(StampedWideLines, AreWhatQtDrawsEverywhereOnTheCanvas)
+{
+    const QSize page = GetParam();
+    const std::vector<WideLine> lines = ScatteredLines(page, 14);
+    tk::Canvas canvas(page.width(), page.height());
+    for (const WideLine& line : lines) {
+        canvas.pen = tk::Pen{kInk, tk::psSolid, line.width};
+        canvas.MoveTo(line.from.x(), line.from.y());
+        canvas.LineTo(line.to.x(), line.to.y());
+    }
+    const QImage reference = DrawnByQt(page, [&](QPainter& painter) {
+        for (const WideLine& line : lines) {
+            painter.setPen(QPen(QColor(tk::ToQRgb(kInk)), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawLine(line.from, line.to);
+        }
+    });
+    EXPECT_EQ(FirstDifference(canvas.Image(), reference), "");
+}
+
+// A strip as wide as an A0 page and one as tall, so that the shapes land at every coordinate
+// a drawing uses.
+INSTANTIATE_TEST_SUITE_P(Pages, StampedWideLines, testing::Values(QSize(4460, 360), QSize(360, 3150)));
+
+} // namespace
