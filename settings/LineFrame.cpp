@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace settings {
@@ -148,7 +149,9 @@ void TfraLine::SaveLines() const
 
 TfraLineChoice* TfraLine::FindLineType(int n) const
 {
-    return findChild<TfraLineChoice*>(QStringLiteral("lcType%1").arg(n));
+    // Asked once per line drawn: the rows themselves, not a search by name.
+    const std::array<TfraLineChoice*, 5> rows = {lcType1, lcType2, lcType3, lcType4, lcType5};
+    return n >= 1 && n <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 tk::Pen TfraLine::GetTypePen(int n) const

@@ -95,9 +95,13 @@ RenderJob RenderJobFrom(const ParsedArguments& arguments)
 int RunRender(const RenderJob& job)
 {
     const schematic::SettingsWindows settingsWindows(job.settings);
-    // Every page header read replaces the preview by a new, blank one of half the page size.
+    // Every page header read replaces the preview by a new, blank one of half the page size;
+    // without --preview no preview is made at all.
     std::optional<tk::Canvas> preview;
-    LoadedDrawing drawing(job.drawing, [&preview](QSize page) { preview.emplace(page.width() / 2, page.height() / 2); });
+    std::function<void(QSize)> replacePreview;
+    if (!job.preview.isEmpty())
+        replacePreview = [&preview](QSize page) { preview.emplace(page.width() / 2, page.height() / 2); };
+    LoadedDrawing drawing(job.drawing, replacePreview);
     const QSize canvasSize = CanvasSize(drawing, job.page);
     if (canvasSize.isEmpty()) {
         tk::Services().ShowMessage(QStringLiteral("'%1' has no page header that gives a page size: choose one with --page").arg(job.drawing));
