@@ -1,9 +1,12 @@
 #include "Loader.h"
+#include "Bytes.h"
 #include "SplitFileSet.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/FileWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <array>
 #include <span>
 #include <stdexcept>
 
@@ -25,9 +28,11 @@ class RecordWalk {
 public:
     RecordWalk(tk::FileWindow& file, const ReaderTable& readers, tk::MessageSink& messages, ObjectList& objects,
                SplitFileSet* splitFiles, std::size_t heldBytesLimit, LoadResult& result)
-        : mFile(file), mReaders(readers), mMessages(messages), mObjects(objects), mSplitFiles(splitFiles),
+        : mFile(file), mMessages(messages), mObjects(objects), mSplitFiles(splitFiles),
           mHeldBytesLeft(heldBytesLimit), mHeldBytesLimit(heldBytesLimit), mResult(result)
     {
+        for (const auto& [type, handler] : readers)
+            mHandlers[type] = &handler;
     }
 
     // True when every record was read; false when the walk ended early.
@@ -63,14 +68,14 @@ private:
         const std::uint8_t type = cursor.Peek();
         if (type == RecordType::Unsupported)
             return SkipUnsupported(cursor);
-        const auto handler = mReaders.find(type);
-        if (handler == mReaders.end()) {
+        const RecordHandler* handler = mHandlers[type];
+        if (handler == nullptr) {
             mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(start), FormatTypeCode(type)));
             return Outcome::Ended;
         }
-        std::unique_ptr<NorvexObject> object;
+        NorvexObject* object = nullptr;
         try {
-            object = handler->second.read(cursor);
+            object = handler->read(cursor, mObjects);
         } catch (const TruncatedRecord&) {
             return Outcome::CutShort;
         }
@@ -78,17 +83,17 @@ private:
             throw std::logic_error("a record reader did not move past its record");
         if (object) {
             if (object->HeldBytes() > mHeldBytesLeft) {
+                mObjects.RemoveLast();
                 ReportOverLimit(start, type);
                 return Outcome::Ended;
             }
             mHeldBytesLeft -= object->HeldBytes();
-            if (handler->second.pageIndex)
-                mResult.pageIndex = handler->second.pageIndex(*object);
-            mObjects.Append(std::move(object));
+            if (handler->pageIndex)
+                mResult.pageIndex = handler->pageIndex(*object);
         }
         if (mSplitFiles) {
             const auto record = bytes.first(cursor.Offset());
-            for (SplitFile file : handler->second.splitFiles)
+            for (SplitFile file : handler->splitFiles)
                 mSplitFiles->Write(file, record);
         }
         mFile.Consume(cursor.Offset());
@@ -125,7 +130,7 @@ private:
     }
 
     tk::FileWindow& mFile;
-    const ReaderTable& mReaders;
+    std::array<const RecordHandler*, 256> mHandlers{}; // by type code, null for a code without reader
     tk::MessageSink& mMessages;
     ObjectList& mObjects;
     SplitFileSet* mSplitFiles;
@@ -161,6 +166,9 @@ LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, tk::
     objects.ClearObjects();
 
     tk::FileWindow file(path);
+    // Room for an entry per 16 bytes at most, so the list never moves its entries while it grows;
+    // the room no record fills is never touched.
+    objects.Reserve(static_cast<std::size_t>(QFileInfo(path).size()) / kBlockSize);
     if (options.afterRead)
         options.afterRead();
 

@@ -1,19 +1,20 @@
 #pragma once
 #include "ByteCursor.h"
 #include "NorvexObject.h"
+#include "ObjectList.h"
 #include "RecordTypes.h"
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace core {
 
-// Builds the object of one record from the cursor standing on its type byte and leaves the
-// cursor on the first byte after the record; throws TruncatedRecord when the record is cut short.
-// A reader that only walks past its record (a split keeps no objects) gives null.
-using RecordReader = std::function<std::unique_ptr<NorvexObject>(ByteCursor&)>;
+// Builds the object of one record from the cursor standing on its type byte, appends it to the
+// list and gives it; leaves the cursor on the first byte after the record. Throws
+// TruncatedRecord when the record is cut short, and then appends nothing. A reader that only
+// walks past its record (a split keeps no objects) appends nothing and gives null.
+using RecordReader = std::function<NorvexObject*(ByteCursor&, ObjectList&)>;
 
 // What the loader does with one type code: the reader, the split files that receive the
 // record's bytes, and, for the page header, how to get its page index.

@@ -13,21 +13,21 @@ namespace {
 using core::SplitFile;
 
 template <class Record>
-std::unique_ptr<core::NorvexObject> Read(core::ByteCursor& cursor)
+core::NorvexObject* Read(core::ByteCursor& cursor, core::ObjectList& objects)
 {
-    return std::make_unique<Record>(cursor);
+    return &objects.Emplace<Record>(cursor);
 }
 
 // Walks past a record of `size` bytes; the split keeps no object of it.
 template <std::size_t size>
-std::unique_ptr<core::NorvexObject> SkipFixed(core::ByteCursor& cursor)
+core::NorvexObject* SkipFixed(core::ByteCursor& cursor, core::ObjectList&)
 {
     cursor.Skip(size);
     return nullptr;
 }
 
 template <void (*skip)(core::ByteCursor&)>
-std::unique_ptr<core::NorvexObject> SkipVariable(core::ByteCursor& cursor)
+core::NorvexObject* SkipVariable(core::ByteCursor& cursor, core::ObjectList&)
 {
     skip(cursor);
     return nullptr;
@@ -39,10 +39,10 @@ int HeaderPageIndex(const core::NorvexObject& object) { return static_cast<const
 
 core::ReaderTable StandardReaders(PageState& page)
 {
-    const auto readViewerHeader = [&page](core::ByteCursor& cursor) -> std::unique_ptr<core::NorvexObject> {
-        auto header = std::make_unique<Header>(cursor, &page);
+    const auto readViewerHeader = [&page](core::ByteCursor& cursor, core::ObjectList& objects) -> core::NorvexObject* {
+        Header& header = objects.Emplace<Header>(cursor, &page);
         page.background = kWindowColour;
-        return header;
+        return &header;
     };
     namespace type = core::RecordType;
     const std::vector<SplitFile> everySplitFile(core::kSplitFileOrder.begin(), core::kSplitFileOrder.end());
