@@ -2,6 +2,7 @@
 #include "records/BitmapLayout.h"
 #include "toolkit/Canvas.h"
 #include <algorithm>
+#include <array>
 
 namespace records {
 
@@ -9,20 +10,23 @@ namespace {
 
 constexpr tk::Colour kScratchPaper = tk::clWhite;
 constexpr tk::Colour kScratchInk = tk::clBlack;
+constexpr std::size_t kDisplayedSides = 4;
 
-// Draws one mark with the canvas's own line and ellipse rules on a small scratch canvas that
-// covers `area` of the image, and turns what it drew into ink.
+// The pixels of one mark drawn with the canvas's own line and ellipse rules on a small scratch
+// canvas that covers `area`, as points of the area's coordinates.
 template <class DrawMark>
-void InkThroughCanvas(SymbolImage& image, QRect area, DrawMark drawMark)
+std::vector<QPoint> MarkInk(QRect area, DrawMark drawMark)
 {
     tk::Canvas scratch(area.width(), area.height());
     scratch.pen = tk::Pen{kScratchInk, tk::psSolid, 1};
     scratch.brush = tk::Brush{kScratchPaper, tk::BrushStyle::Clear};
     drawMark(scratch, area.topLeft());
+    std::vector<QPoint> ink;
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)
             if (scratch.Pixel(x, y) != kScratchPaper)
-                image.SetInk(area.left() + x, area.top() + y);
+                ink.push_back(area.topLeft() + QPoint(x, y));
+    return ink;
 }
 
 // A one-pixel line along a row or a column, every point but the last.
@@ -41,15 +45,16 @@ void InkPicture(SymbolImage& image, const SymbolGeometry& geometry, std::span<co
         if (rowStart >= bits.size())
             return;
         const auto rowBits = bits.subspan(rowStart, std::min(rowBytes, bits.size() - rowStart));
+        // Turning and mirroring move a body row along a straight line of the image.
+        const QPoint first = geometry.MapPoint(0, row);
+        const QPoint step = geometry.MapPoint(1, row) - first;
         for (std::size_t byte = 0; byte < rowBits.size(); ++byte) {
             if (rowBits[byte] == 0)
                 continue;
             for (int bit = 0; bit < bitmap_layout::kBitsPerByte; ++bit) {
                 const int x = static_cast<int>(byte) * bitmap_layout::kBitsPerByte + bit;
-                if (x < geometry.BodyWidth() && (rowBits[byte] & (0x80u >> bit))) {
-                    const QPoint at = geometry.MapPoint(x, row);
-                    image.SetInk(at.x(), at.y());
-                }
+                if (x < geometry.BodyWidth() && (rowBits[byte] & (0x80u >> bit)))
+                    image.SetInk(first.x() + x * step.x(), first.y() + x * step.y());
             }
         }
     }
@@ -71,29 +76,54 @@ void InkOutline(SymbolImage& image, const SymbolGeometry& geometry)
     }
 }
 
-void InkBubble(SymbolImage& image, QPoint base, int side)
+// The bubble of a pin on a displayed side, as points around the pin's base at (0, 0).
+std::vector<QPoint> BubbleInk(int side)
 {
+    const QPoint base(0, 0);
     const QPoint far = MoveOutward(base, side, kBubbleLength);
     const QPoint first = MoveAcross(base, side, -kBubbleHalfWidth);
     const QPoint second = MoveAcross(far, side, kBubbleHalfWidth);
     const QRect box(QPoint(std::min(first.x(), second.x()), std::min(first.y(), second.y())),
                     QPoint(std::max(first.x(), second.x()) - 1, std::max(first.y(), second.y()) - 1));
-    InkThroughCanvas(image, box, [&](tk::Canvas& canvas, QPoint) { canvas.Ellipse(0, 0, box.width(), box.height()); });
+    return MarkInk(box, [&](tk::Canvas& canvas, QPoint) { canvas.Ellipse(0, 0, box.width(), box.height()); });
 }
 
-void InkClockWedge(SymbolImage& image, QPoint base, int side)
+// The clock wedge of a pin on a displayed side, as points around the pin's base at (0, 0).
+std::vector<QPoint> ClockWedgeInk(int side)
 {
+    const QPoint base(0, 0);
     const std::vector<QPoint> wedge = {MoveAcross(base, side, -kWedgeHalfWidth), MoveOutward(base, side, -kWedgeDepth),
                                        MoveAcross(base, side, kWedgeHalfWidth)};
     QRect box(wedge[0], wedge[0]);
     for (const QPoint& p : wedge)
         box = box.united(QRect(p, p));
-    InkThroughCanvas(image, box, [&](tk::Canvas& canvas, QPoint offset) {
+    return MarkInk(box, [&](tk::Canvas& canvas, QPoint offset) {
         std::vector<QPoint> local;
         for (const QPoint& p : wedge)
             local.push_back(p - offset);
         canvas.Polyline(local);
     });
+}
+
+// A mark's shape depends on the displayed side alone, so each is drawn once and then stamped.
+using SideMarks = std::array<std::vector<QPoint>, kDisplayedSides>;
+
+const std::vector<QPoint>& Bubble(int side)
+{
+    static const SideMarks marks = {BubbleInk(0), BubbleInk(1), BubbleInk(2), BubbleInk(3)};
+    return marks[static_cast<std::size_t>(side)];
+}
+
+const std::vector<QPoint>& ClockWedge(int side)
+{
+    static const SideMarks marks = {ClockWedgeInk(0), ClockWedgeInk(1), ClockWedgeInk(2), ClockWedgeInk(3)};
+    return marks[static_cast<std::size_t>(side)];
+}
+
+void InkMark(SymbolImage& image, QPoint base, const std::vector<QPoint>& mark)
+{
+    for (const QPoint& p : mark)
+        image.SetInk(base.x() + p.x(), base.y() + p.y());
 }
 
 void InkPin(SymbolImage& image, const SymbolGeometry& geometry, const BitmapPin& pin, int pinLength)
@@ -103,9 +133,9 @@ void InkPin(SymbolImage& image, const SymbolGeometry& geometry, const BitmapPin&
     const QPoint lineStart = pin.HasBubble() ? MoveOutward(base, side, kBubbleLength) : base;
     InkStraightLine(image, lineStart, MoveOutward(base, side, pinLength));
     if (pin.HasBubble())
-        InkBubble(image, base, side);
+        InkMark(image, base, Bubble(side));
     if (pin.HasClock())
-        InkClockWedge(image, base, side);
+        InkMark(image, base, ClockWedge(side));
 }
 
 } // namespace
