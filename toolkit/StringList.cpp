@@ -9,11 +9,11 @@ bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool NeedsQuotes(std::string_view item, char delimiter, char quote, ZeroByte zero)
 {
-    return std::any_of(item.begin(), item.end(), [&](char c) {
-        if (c == '\0')
-            return zero == ZeroByte::Quoted;
-        return IsBlankOrControl(c) || c == delimiter || c == quote;
-    });
+    for (char c : item) {
+        if (IsBlankOrControl(c) ? c != '\0' || zero == ZeroByte::Quoted : c == delimiter || c == quote)
+            return true;
+    }
+    return false;
 }
 
 } // namespace

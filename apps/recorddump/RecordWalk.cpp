@@ -64,25 +64,34 @@ const std::vector<std::string> kHeaderFields = {
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
-// `value` in decimal, or in hexadecimal (upper- or lower-case digits), zero-padded to `width`
-// digits, written at `out`, which has room; gives the end of what was written. What printf's %u,
-// %02x and %04zX give, without parsing a format or allocating per field.
+// `value` in decimal, or in upper-case hexadecimal zero-padded to `width` digits, written at
+// `out`, which has room; gives the end of what was written. What printf's %u and %04zX give,
+// without parsing a format or allocating per field.
 char* WriteDecimal(char* out, std::uint64_t value)
 {
     constexpr std::size_t kMaxDigits = 20;
     return std::to_chars(out, out + kMaxDigits, value).ptr;
 }
 
-char* WriteHex(char* out, std::uint64_t value, std::size_t width, bool upper)
+char* WriteHex(char* out, std::uint64_t value, std::size_t width)
 {
-    const char* const symbols = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    constexpr const char* kDigits = "0123456789ABCDEF";
     std::size_t count = 1;
     while (count < 16 && (value >> (4 * count)) != 0)
         ++count;
     count = std::max(count, width);
     for (std::size_t i = count; i-- > 0; value >>= 4)
-        out[i] = symbols[value & 0xF];
+        out[i] = kDigits[value & 0xF];
     return out + count;
+}
+
+// A byte as two lower-case hexadecimal digits ("%02x").
+char* WriteHexByte(char* out, std::uint8_t byte)
+{
+    constexpr const char* kDigits = "0123456789abcdef";
+    out[0] = kDigits[byte >> 4];
+    out[1] = kDigits[byte & 0xF];
+    return out + 2;
 }
 
 // A length-prefixed text: at most `maxLength` characters, ended early by a zero byte.
@@ -127,7 +136,7 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             if (i > 0)
                 *end++ = ' ';
-            end = WriteHex(end, bytes[i], 2, false);
+            end = WriteHexByte(end, bytes[i]);
         }
         Add(mScratch.data(), end);
     }
@@ -138,7 +147,7 @@ public:
         const std::size_t prefixSize = mTagged.size();
         mTagged.resize(prefixSize + kMaxHexDigits);
         char* const begin = mTagged.data();
-        mTagged.resize(static_cast<std::size_t>(WriteHex(begin + prefixSize, value, 4, true) - begin));
+        mTagged.resize(static_cast<std::size_t>(WriteHex(begin + prefixSize, value, 4) - begin));
         Add(mTagged);
     }
 
