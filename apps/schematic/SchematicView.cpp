@@ -73,8 +73,21 @@ void TForm1::FormMouseMove(int x, int y)
 {
     // Of overlapping symbols the one earliest in the file wins; a hit includes all four edges.
     HoverBitmap = mBitmaps.At(x, y);
-    // Moves over the same symbol (or over none) leave the panels as they are.
-    if (!mShownHover || *mShownHover != HoverBitmap)
+    // The panels follow at the next turn of the event loop, once for all the moves before it: a
+    // fast pointer crosses many symbols between two paints of the status bar.
+    if (!mHoverShowPending && HoverChanged()) {
+        mHoverShowPending = true;
+        QMetaObject::invokeMethod(this, [this] { ShowPendingHover(); }, Qt::QueuedConnection);
+    }
+}
+
+bool TForm1::HoverChanged() const { return !mShownHover || *mShownHover != HoverBitmap; }
+
+void TForm1::ShowPendingHover()
+{
+    mHoverShowPending = false;
+    // Moves that end over the symbol shown (or over none) leave the panels as they are.
+    if (HoverChanged())
         ShowHover(HoverBitmap);
 }
 

@@ -195,6 +195,9 @@ private:
     void FitToWorkArea();
     void SetClientSize(QSize client);
     void ShowHover(const records::Bitmap* symbol);
+    // Whether the panels show another symbol than HoverBitmap.
+    bool HoverChanged() const;
+    void ShowPendingHover();
     void CollectBitmaps();
     void Image1Paint();
     // Paints the canvas when it does not show the current drawing and settings.
@@ -214,6 +217,7 @@ private:
     // The symbol whose texts the hover panels show (null: empty panels); unset while they may
     // show a symbol of a drawing that is gone, whose address a new symbol can take.
     std::optional<const records::Bitmap*> mShownHover;
+    bool mHoverShowPending = false; // the panels follow HoverBitmap at the next turn of the event loop
     std::unique_ptr<TfrmPreview> mPreview;
     TfrmHelp* mHelp = nullptr;                    // owned by the window, made at the first showing
     QPrinter mPrinter{QPrinter::HighResolution};

@@ -61,7 +61,12 @@ protected:
         Area().horizontalScrollBar()->setValue(to.x());
         Area().verticalScrollBar()->setValue(to.y());
     }
-    QString Panel(int index) { return Window().StatusBar1->PanelText(index); }
+    // The panels follow the pointer at the next turn of the event loop.
+    QString Panel(int index)
+    {
+        Flush();
+        return Window().StatusBar1->PanelText(index);
+    }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Window(),

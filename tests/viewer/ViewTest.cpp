@@ -39,7 +39,12 @@ support::BitmapFields SymbolAt(const std::string& designation, std::uint16_t x, 
 
 class View : public ViewerTest {
 protected:
-    QString Panel(int index) { return Window().StatusBar1->PanelText(index); }
+    // The panels follow the pointer at the next turn of the event loop.
+    QString Panel(int index)
+    {
+        Flush();
+        return Window().StatusBar1->PanelText(index);
+    }
     QStringList ValuePanels()
     {
         QStringList texts;
