@@ -5,20 +5,22 @@ namespace core {
 
 namespace {
 
-constexpr std::int64_t kMinCellSize = 64;        // about one symbol
+constexpr std::int64_t kMinCellSize = 32;        // about half a symbol
 constexpr std::int64_t kMaxCellsPerSide = 512;   // the grid never exceeds 512 x 512 cells
 constexpr std::int64_t kMaxCellsPerRect = 64;    // larger rectangles go to the list apart
 
 bool IsEmpty(const Rect& rect) { return rect.right < rect.left || rect.bottom < rect.top; }
 
+bool Holds(const Rect& rect, int x, int y) { return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom; }
+
 std::int64_t CellSize(std::int64_t span) { return std::max(kMinCellSize, (span + kMaxCellsPerSide - 1) / kMaxCellsPerSide); }
 
 } // namespace
 
-ExtentIndex::ExtentIndex(const std::vector<Rect>& rects) : mRects(rects)
+ExtentIndex::ExtentIndex(const std::vector<Rect>& rects)
 {
     std::int64_t left = 0, top = 0, right = -1, bottom = -1;
-    for (const Rect& rect : mRects) {
+    for (const Rect& rect : rects) {
         if (IsEmpty(rect))
             continue;
         if (right < left) {
@@ -52,21 +54,21 @@ ExtentIndex::ExtentIndex(const std::vector<Rect>& rects) : mRects(rects)
         const CellSpan columns = Columns(rect), rows = Rows(rect);
         return (columns.last - columns.first + 1) * (rows.last - rows.first + 1) > kMaxCellsPerRect;
     };
-    for (const Rect& rect : mRects)
+    for (const Rect& rect : rects)
         if (!IsEmpty(rect) && !isLarge(rect))
             forEachCell(rect, [&counts](std::size_t cell) { ++counts[cell + 1]; });
     for (std::size_t cell = 0; cell < cellCount; ++cell)
         counts[cell + 1] += counts[cell];
     mCellStart = counts;
-    mCellNumbers.resize(counts.back());
-    for (std::size_t number = 0; number < mRects.size(); ++number) {
-        const Rect& rect = mRects[number];
-        if (IsEmpty(rect))
+    mCellEntries.resize(counts.back());
+    for (std::size_t number = 0; number < rects.size(); ++number) {
+        const Entry entry{rects[number], static_cast<std::uint32_t>(number)};
+        if (IsEmpty(entry.rect))
             continue;
-        if (isLarge(rect))
-            mLarge.push_back(static_cast<std::uint32_t>(number));
+        if (isLarge(entry.rect))
+            mLarge.push_back(entry);
         else
-            forEachCell(rect, [&](std::size_t cell) { mCellNumbers[counts[cell]++] = static_cast<std::uint32_t>(number); });
+            forEachCell(entry.rect, [&](std::size_t cell) { mCellEntries[counts[cell]++] = entry; });
     }
 }
 
@@ -80,30 +82,23 @@ ExtentIndex::CellSpan ExtentIndex::Rows(const Rect& rect) const
     return {(rect.top - mTop) / mCellHeight, (rect.bottom - mTop) / mCellHeight};
 }
 
-bool ExtentIndex::Holds(std::size_t number, int x, int y) const
-{
-    const Rect& rect = mRects[number];
-    return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom;
-}
-
 std::optional<std::size_t> ExtentIndex::FirstAt(int x, int y) const
 {
     std::optional<std::size_t> first;
     const std::int64_t column = (x - mLeft) / mCellWidth, row = (y - mTop) / mCellHeight;
     if (x >= mLeft && y >= mTop && column < mColumns && row < mRows) {
         const auto cell = static_cast<std::size_t>(row * mColumns + column);
-        for (std::uint32_t i = mCellStart[cell]; i < mCellStart[cell + 1]; ++i) {
-            if (Holds(mCellNumbers[i], x, y)) {
-                first = mCellNumbers[i];
-                break;
-            }
-        }
+        const auto end = mCellEntries.begin() + mCellStart[cell + 1];
+        const auto found = std::find_if(mCellEntries.begin() + mCellStart[cell], end,
+                                        [x, y](const Entry& entry) { return Holds(entry.rect, x, y); });
+        if (found != end)
+            first = found->number;
     }
-    for (std::uint32_t number : mLarge) {
-        if (first && number > *first)
+    for (const Entry& large : mLarge) {
+        if (first && large.number > *first)
             break;
-        if (Holds(number, x, y))
-            return number;
+        if (Holds(large.rect, x, y))
+            return large.number;
     }
     return first;
 }

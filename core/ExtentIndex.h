@@ -22,17 +22,21 @@ private:
     struct CellSpan {
         std::int64_t first, last;
     };
+    // A rectangle with its number, kept where it is looked up: a move tests the rectangles of
+    // its cell side by side in memory instead of reaching into one list for each.
+    struct Entry {
+        Rect rect;
+        std::uint32_t number;
+    };
     CellSpan Columns(const Rect& rect) const;
     CellSpan Rows(const Rect& rect) const;
-    bool Holds(std::size_t number, int x, int y) const;
 
-    std::vector<Rect> mRects;
     std::int64_t mLeft = 0, mTop = 0;          // the grid's top-left corner
     std::int64_t mCellWidth = 1, mCellHeight = 1;
     std::int64_t mColumns = 0, mRows = 0;
-    std::vector<std::uint32_t> mCellStart;     // per cell, where its numbers start in mCellNumbers
-    std::vector<std::uint32_t> mCellNumbers;   // rectangle numbers per cell, ascending
-    std::vector<std::uint32_t> mLarge;         // rectangles of many cells, ascending
+    std::vector<std::uint32_t> mCellStart;     // per cell, where its entries start in mCellEntries
+    std::vector<Entry> mCellEntries;           // the rectangles of each cell, by ascending number
+    std::vector<Entry> mLarge;                 // rectangles of many cells, by ascending number
 };
 
 } // namespace core
