@@ -270,6 +270,11 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     const QRgb fillColour = ToQRgb(brush.colour), penColour = ToQRgb(pen.colour);
     const double ring = std::max(1, pen.width);
     const QRect area = QRect(l, t, r - l, b - t).intersected(mImage.rect());
+    if (!outline) {
+        if (fill)
+            FillEllipseRows(l, t, r, b, area, fillColour);
+        return;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mImage.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -280,6 +285,22 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
             else if (fill)
                 line[x] = fillColour;
         }
+    }
+}
+
+void Canvas::FillEllipseRows(int l, int t, int r, int b, const QRect& area, QRgb colour)
+{
+    // A row's inside pixels are one run, the same on both sides of the centre (pixel x mirrors
+    // to l + r - 1 - x): find its left end and fill the run.
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int x = l;
+        while (x <= l + r - 1 - x && !InsideEllipse(x, y, l, t, r, b, 0))
+            ++x;
+        const int left = std::max(x, area.left()), right = std::min(l + r - 1 - x, area.right());
+        if (left > right)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(mImage.scanLine(y));
+        std::fill(line + left, line + right + 1, colour);
     }
 }
 

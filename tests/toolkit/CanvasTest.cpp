@@ -161,6 +161,44 @@ TEST(Canvas, EllipseStaysInsideItsBox)
     EXPECT_EQ(Row(empty, 4, 0, 9, tk::clRed), std::string(10, '.'));
 }
 
+struct EllipseBox {
+    const char* name;
+    QRect box; // left, top, right and bottom as Ellipse takes them
+};
+
+class FilledEllipse : public testing::TestWithParam<EllipseBox> {};
+
+// Without an outline an ellipse fills each row as one run; with an outline of the fill colour
+// every pixel is tested on its own. Both cover the same pixels.
+TEST_P(FilledEllipse, CoversThePixelsAnOutlinedOneOfTheSameColourCovers)
+{
+    const QRect box = GetParam().box;
+    tk::Canvas runs(40, 30), pixels(40, 30);
+    runs.pen.style = tk::psClear;
+    runs.brush = pixels.brush = {tk::clRed, tk::BrushStyle::Solid};
+    pixels.pen = {tk::clRed, tk::psSolid, 1};
+    runs.Ellipse(box.left(), box.top(), box.right(), box.bottom());
+    pixels.Ellipse(box.left(), box.top(), box.right(), box.bottom());
+    int red = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            EXPECT_EQ(runs.Pixel(x, y), pixels.Pixel(x, y)) << x << "," << y;
+            red += runs.Pixel(x, y) == tk::clRed;
+        }
+    EXPECT_GT(red, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FilledEllipse,
+                         testing::Values(EllipseBox{"OnePixel", {QPoint(5, 5), QPoint(6, 6)}},
+                                         EllipseBox{"EvenCircle", {QPoint(3, 3), QPoint(11, 11)}},
+                                         EllipseBox{"OddCircle", {QPoint(10, 4), QPoint(17, 11)}},
+                                         EllipseBox{"Wide", {QPoint(1, 10), QPoint(38, 19)}},
+                                         EllipseBox{"Tall", {QPoint(18, 0), QPoint(23, 29)}},
+                                         EllipseBox{"SwappedCorners", {QPoint(30, 25), QPoint(20, 12)}},
+                                         EllipseBox{"ClippedTopLeft", {QPoint(-6, -4), QPoint(7, 9)}},
+                                         EllipseBox{"ClippedBottomRight", {QPoint(31, 22), QPoint(47, 36)}}),
+                         [](const testing::TestParamInfo<EllipseBox>& info) { return std::string(info.param.name); });
+
 TEST(Canvas, EllipseOutlineWithClearBrushLeavesTheInside)
 {
     tk::Canvas c(20, 20);
