@@ -45,8 +45,7 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 core::Rect SymbolBox(const Bitmap& symbol)
 {
     const int margin = Bitmap::Margin();
-    const SymbolImage& image = symbol.Image();
-    return core::Rect{margin, margin, image.Width() - margin, image.Height() - margin};
+    return core::Rect{margin, margin, symbol.ImageWidth() - margin, symbol.ImageHeight() - margin};
 }
 
 std::string HeadingLine() { return tk::CommaText(kHeadings); }

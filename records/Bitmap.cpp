@@ -17,7 +17,8 @@ Bitmap::Bitmap(core::ByteCursor& cursor)
       mCurrentUnit(std::clamp<int>(Field8(bl::kCurrentUnit), 1, std::max<int>(Field8(bl::kUnitCount), 1))),
       mPins(ReadPins(cursor, Field8(bl::kPinCount))),
       mGeometry(MakeGeometry()),
-      mPainted(Paint(cursor))
+      mPictureArea(ReadPictureArea(cursor, Field16(bl::kBytesPerRow), Field16(bl::kRows))),
+      mLeadByte(ReadLeadByte())
 {
 }
 
@@ -76,13 +77,31 @@ SymbolGeometry Bitmap::MakeGeometry() const
                           EffectiveOrientation(Field8(bl::kOrientation)), Field16(bl::kPosX), Field16(bl::kPosY));
 }
 
-PaintedSymbol Bitmap::Paint(core::ByteCursor& cursor) const
+std::vector<std::uint8_t> Bitmap::ReadPictureArea(core::ByteCursor& cursor, std::uint16_t bytesPerRow, std::uint16_t rows)
 {
-    const std::uint64_t areaSize = bl::PictureAreaSize(Field16(bl::kBytesPerRow), Field16(bl::kRows));
+    const std::uint64_t areaSize = bl::PictureAreaSize(bytesPerRow, rows);
     if (areaSize > cursor.Remaining())
         throw core::TruncatedRecord();
     const auto area = cursor.Take(static_cast<std::size_t>(areaSize));
-    return PaintSymbol(mGeometry, ShownUnit().pictureNumber, area, mPins, Field8(bl::kPinStyle));
+    return std::vector<std::uint8_t>(area.begin(), area.end());
+}
+
+std::uint8_t Bitmap::ReadLeadByte() const
+{
+    const std::span<const std::uint8_t> picture = PictureOf(ShownUnit().pictureNumber, mPictureArea);
+    return picture.empty() ? 0 : picture.front();
+}
+
+std::size_t Bitmap::HeldBytes() const
+{
+    return SymbolImage::ByteSizeOf(mGeometry.ImageWidth(), mGeometry.ImageHeight());
+}
+
+const SymbolImage& Bitmap::Image() const
+{
+    if (!mImage)
+        mImage = PaintSymbol(mGeometry, ShownUnit().pictureNumber, mPictureArea, mPins, Field8(bl::kPinStyle)).image;
+    return *mImage;
 }
 
 bool Bitmap::Extent(core::Rect& rect) const

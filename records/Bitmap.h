@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ struct PinTip {
 };
 
 // A bitmap symbol (record 0x70): one unit of a part with its picture, pins, texts, position
-// and orientation, decoded into its symbol image once when it is read or built.
+// and orientation, decoded into its symbol image the first time the image is asked for.
 //
 // Records that break the format's limits are read by clamping each field into its range: a
 // CurrentUnit of 0 or above UnitCount shows the nearest unit (a record without descriptors
@@ -49,7 +50,8 @@ public:
     void Draw(tk::Painter& canvas) override;
     bool Extent(core::Rect& rect) const override;
     bool IsKind(std::string_view name) const override { return name == "Bitmap"; }
-    std::size_t HeldBytes() const override { return mPainted.image.ByteSize(); }
+    // What the symbol image takes once it is built, counted when the record is read.
+    std::size_t HeldBytes() const override;
 
     // Texts as Windows-1252 bytes.
     std::string DesignationText() const; // with ":A", ":B", ... when the part has several units
@@ -62,8 +64,13 @@ public:
     int Angle() const { return mGeometry.Turn().angle; }
     bool IsHFlipped() const { return mGeometry.Turn().hFlip; }
     bool IsVFlipped() const { return mGeometry.Turn().vFlip; }
-    std::uint8_t LeadByte() const { return mPainted.leadByte; } // 0 for a unit without picture
-    const SymbolImage& Image() const { return mPainted.image; }
+    std::uint8_t LeadByte() const { return mLeadByte; } // 0 for a unit without picture
+    // The symbol image, built when it is first asked for (to draw it, mostly): a drawing whose
+    // symbols are only listed or split never holds their images.
+    const SymbolImage& Image() const;
+    // The size of the symbol image, known without building it.
+    int ImageWidth() const { return mGeometry.ImageWidth(); }
+    int ImageHeight() const { return mGeometry.ImageHeight(); }
     static constexpr int Margin() { return kMargin; }
     // Appends one line per pin, in pin order, in the form of BitmapPin::ListingLine.
     void ListPins(std::vector<std::string>& list) const;
@@ -81,7 +88,8 @@ private:
     core::Asciil TextField(std::size_t offset) const;
     UnitDescriptor ShownUnit() const;
     SymbolGeometry MakeGeometry() const;
-    PaintedSymbol Paint(core::ByteCursor& cursor) const;
+    static std::vector<std::uint8_t> ReadPictureArea(core::ByteCursor& cursor, std::uint16_t bytesPerRow, std::uint16_t rows);
+    std::uint8_t ReadLeadByte() const;
     void DrawLabel(tk::Painter& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const;
 
     // Declared in reading order: each is read from the cursor after the ones above it.
@@ -90,7 +98,9 @@ private:
     int mCurrentUnit; // 1-based, inside 1..UnitCount
     std::vector<BitmapPin> mPins;
     SymbolGeometry mGeometry;
-    PaintedSymbol mPainted;
+    std::vector<std::uint8_t> mPictureArea;
+    std::uint8_t mLeadByte;
+    mutable std::optional<SymbolImage> mImage; // built by Image()
     std::vector<std::uint8_t> mBuiltRecord; // the record of a built symbol, empty when read
 };
 

@@ -98,7 +98,7 @@ void Bitmap::Draw(tk::Painter& canvas)
         for (const BitmapPin& pin : mPins)
             AddPinName(stamps, mGeometry, pin, font);
     }
-    DrawSymbol(canvas, mGeometry.Origin(), mPainted.image, stamps);
+    DrawSymbol(canvas, mGeometry.Origin(), Image(), stamps);
 }
 
 } // namespace records

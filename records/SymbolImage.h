@@ -26,6 +26,11 @@ public:
     int Height() const { return mHeight; }
     // The memory the pixels take.
     std::size_t ByteSize() const { return mWords.size() * sizeof(Word); }
+    // The memory the pixels of an image of that size take, without making it.
+    static std::size_t ByteSizeOf(int width, int height)
+    {
+        return static_cast<std::size_t>((width + kWordBits - 1) / kWordBits) * static_cast<std::size_t>(height) * sizeof(Word);
+    }
     bool IsInk(int x, int y) const;
     void SetInk(int x, int y);
     // The words of one row; bits at and beyond Width() are always clear.

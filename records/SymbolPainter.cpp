@@ -140,15 +140,23 @@ void InkPin(SymbolImage& image, const SymbolGeometry& geometry, const BitmapPin&
 
 } // namespace
 
+std::span<const std::uint8_t> PictureOf(std::uint8_t pictureNumber, std::span<const std::uint8_t> pictureArea)
+{
+    if (pictureNumber == 0)
+        return {};
+    const std::size_t start = core::kBlockSize * (pictureNumber - 1u);
+    return start < pictureArea.size() ? pictureArea.subspan(start) : std::span<const std::uint8_t>();
+}
+
 PaintedSymbol PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
                           std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle)
 {
     PaintedSymbol painted{SymbolImage(geometry.ImageWidth(), geometry.ImageHeight()), 0};
     if (pictureNumber != 0) {
-        const std::size_t start = core::kBlockSize * (pictureNumber - 1u);
-        if (start < pictureArea.size()) {
-            painted.leadByte = pictureArea[start];
-            InkPicture(painted.image, geometry, pictureArea.subspan(start + 1));
+        const std::span<const std::uint8_t> picture = PictureOf(pictureNumber, pictureArea);
+        if (!picture.empty()) {
+            painted.leadByte = picture.front();
+            InkPicture(painted.image, geometry, picture.subspan(1));
         }
     } else {
         InkOutline(painted.image, geometry);

@@ -14,7 +14,11 @@ struct PaintedSymbol {
     std::uint8_t leadByte = 0; // 0 for a unit without picture
 };
 
-// Builds the image of a unit once, at read time: its picture (number `pictureNumber` of the
+// The bytes of picture `pictureNumber` of the area, its lead byte first: empty for 0 (no
+// picture) and for a picture that starts beyond the area.
+std::span<const std::uint8_t> PictureOf(std::uint8_t pictureNumber, std::span<const std::uint8_t> pictureArea);
+
+// Builds the image of a unit: its picture (number `pictureNumber` of the
 // area, 0 for none: then the outline of the body), turned and mirrored by the geometry, and
 // the lines, bubbles and clock wedges of every visible pin. Picture bytes beyond the area read
 // as background, so nothing outside the record is read.
