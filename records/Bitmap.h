@@ -98,7 +98,7 @@ private:
     int mCurrentUnit; // 1-based, inside 1..UnitCount
     std::vector<BitmapPin> mPins;
     SymbolGeometry mGeometry;
-    std::vector<std::uint8_t> mPictureArea;
+    mutable std::vector<std::uint8_t> mPictureArea; // until the image is built
     std::uint8_t mLeadByte;
     mutable std::optional<SymbolImage> mImage; // built by Image()
     std::vector<std::uint8_t> mBuiltRecord; // the record of a built symbol, empty when read
