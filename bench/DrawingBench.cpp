@@ -48,7 +48,16 @@ void BM_ReadFile(benchmark::State& state, const QString& name)
     }
 }
 
-void BM_Load(benchmark::State& state, const QString& name)
+void BuildSymbolImages(const core::ObjectList& objects)
+{
+    for (std::size_t i = 0; i < objects.Count(); ++i)
+        if (const auto* symbol = dynamic_cast<const records::Bitmap*>(&objects[i]))
+            benchmark::DoNotOptimize(symbol->Image());
+}
+
+// Loads a drawing into objects; with images, also builds every symbol's image, which symbols
+// otherwise build the first time they are drawn.
+void BM_Load(benchmark::State& state, const QString& name, bool withImages)
 {
     const QString path = bench::DrawingFile(name);
     for (auto _ : state) {
@@ -56,6 +65,8 @@ void BM_Load(benchmark::State& state, const QString& name)
         core::ObjectList objects;
         bench::LoadInto(pageState, objects, path);
         benchmark::DoNotOptimize(objects.Count());
+        if (withImages)
+            BuildSymbolImages(objects);
         state.PauseTiming(); // freeing the objects is not part of the load
         objects.ClearObjects();
         state.ResumeTiming();
@@ -178,8 +189,10 @@ void RegisterAll()
     for (const QString& name : kDrawingNames) {
         const std::string suffix = "/" + name.toStdString();
         few(benchmark::RegisterBenchmark(("BM_ReadFile" + suffix).c_str(), BM_ReadFile, name), name);
-        few(benchmark::RegisterBenchmark(("BM_Load" + suffix).c_str(), BM_Load, name), name);
+        few(benchmark::RegisterBenchmark(("BM_Load" + suffix).c_str(), BM_Load, name, false), name);
     }
+    for (const QString& name : {QStringLiteral("big"), QStringLiteral("huge")})
+        few(benchmark::RegisterBenchmark(("BM_LoadWithImages/" + name.toStdString()).c_str(), BM_Load, name, true), name);
     for (const QString& name : {QStringLiteral("big"), QStringLiteral("huge")})
         few(benchmark::RegisterBenchmark(("BM_DrawAll/" + name.toStdString()).c_str(), BM_DrawAll, name), name);
     benchmark::RegisterBenchmark("BM_PaintAndPng/big", BM_PaintAndPng, QStringLiteral("big"))->Unit(benchmark::kMillisecond);
