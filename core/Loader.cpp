@@ -5,7 +5,6 @@
 #include "toolkit/FileWindow.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <array>
 #include <span>
 #include <stdexcept>
@@ -168,7 +167,7 @@ LoadResult LoadDrawingFile(const QString& path, const ReaderTable& readers, tk::
     tk::FileWindow file(path);
     // Room for an entry per 16 bytes at most, so the list never moves its entries while it grows;
     // the room no record fills is never touched.
-    objects.Reserve(static_cast<std::size_t>(QFileInfo(path).size()) / kBlockSize);
+    objects.Reserve(file.FileSize() / kBlockSize);
     if (options.afterRead)
         options.afterRead();
 

@@ -100,7 +100,7 @@ std::size_t Bitmap::HeldBytes() const
 const SymbolImage& Bitmap::Image() const
 {
     if (!mImage) {
-        mImage = PaintSymbol(mGeometry, ShownUnit().pictureNumber, mPictureArea, mPins, Field8(bl::kPinStyle)).image;
+        mImage = PaintSymbol(mGeometry, ShownUnit().pictureNumber, mPictureArea, mPins, Field8(bl::kPinStyle));
         std::vector<std::uint8_t>().swap(mPictureArea); // the image holds all that is drawn of it
     }
     return *mImage;

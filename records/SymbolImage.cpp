@@ -3,8 +3,7 @@
 namespace records {
 
 SymbolImage::SymbolImage(int width, int height)
-    : mWidth(width), mHeight(height), mWordsPerRow((width + kWordBits - 1) / kWordBits),
-      mWords(static_cast<std::size_t>(mWordsPerRow) * static_cast<std::size_t>(height), 0)
+    : mWidth(width), mHeight(height), mWordsPerRow(WordsPerRow(width)), mWords(WordCount(width, height), 0)
 {
 }
 

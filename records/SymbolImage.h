@@ -27,10 +27,7 @@ public:
     // The memory the pixels take.
     std::size_t ByteSize() const { return mWords.size() * sizeof(Word); }
     // The memory the pixels of an image of that size take, without making it.
-    static std::size_t ByteSizeOf(int width, int height)
-    {
-        return static_cast<std::size_t>((width + kWordBits - 1) / kWordBits) * static_cast<std::size_t>(height) * sizeof(Word);
-    }
+    static std::size_t ByteSizeOf(int width, int height) { return WordCount(width, height) * sizeof(Word); }
     bool IsInk(int x, int y) const;
     void SetInk(int x, int y);
     // The words of one row; bits at and beyond Width() are always clear.
@@ -44,6 +41,12 @@ public:
     bool operator==(const SymbolImage&) const = default;
 
 private:
+    static int WordsPerRow(int width) { return (width + kWordBits - 1) / kWordBits; }
+    static std::size_t WordCount(int width, int height)
+    {
+        return static_cast<std::size_t>(WordsPerRow(width)) * static_cast<std::size_t>(height);
+    }
+
     int mWidth = 0, mHeight = 0;
     int mWordsPerRow = 0;
     std::vector<Word> mWords;

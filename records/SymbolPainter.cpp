@@ -148,24 +148,22 @@ std::span<const std::uint8_t> PictureOf(std::uint8_t pictureNumber, std::span<co
     return start < pictureArea.size() ? pictureArea.subspan(start) : std::span<const std::uint8_t>();
 }
 
-PaintedSymbol PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
-                          std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle)
+SymbolImage PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
+                        std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle)
 {
-    PaintedSymbol painted{SymbolImage(geometry.ImageWidth(), geometry.ImageHeight()), 0};
+    SymbolImage image(geometry.ImageWidth(), geometry.ImageHeight());
     if (pictureNumber != 0) {
         const std::span<const std::uint8_t> picture = PictureOf(pictureNumber, pictureArea);
-        if (!picture.empty()) {
-            painted.leadByte = picture.front();
-            InkPicture(painted.image, geometry, picture.subspan(1));
-        }
+        if (!picture.empty())
+            InkPicture(image, geometry, picture.subspan(1)); // after the picture's lead byte
     } else {
-        InkOutline(painted.image, geometry);
+        InkOutline(image, geometry);
     }
     const int pinLength = PinLength(pinStyle);
     for (const BitmapPin& pin : pins)
         if (!pin.IsHidden())
-            InkPin(painted.image, geometry, pin, pinLength);
-    return painted;
+            InkPin(image, geometry, pin, pinLength);
+    return image;
 }
 
 } // namespace records

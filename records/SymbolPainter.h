@@ -8,12 +8,6 @@
 
 namespace records {
 
-// The symbol image of one unit with the lead byte of its picture.
-struct PaintedSymbol {
-    SymbolImage image;
-    std::uint8_t leadByte = 0; // 0 for a unit without picture
-};
-
 // The bytes of picture `pictureNumber` of the area, its lead byte first: empty for 0 (no
 // picture) and for a picture that starts beyond the area.
 std::span<const std::uint8_t> PictureOf(std::uint8_t pictureNumber, std::span<const std::uint8_t> pictureArea);
@@ -22,7 +16,7 @@ std::span<const std::uint8_t> PictureOf(std::uint8_t pictureNumber, std::span<co
 // area, 0 for none: then the outline of the body), turned and mirrored by the geometry, and
 // the lines, bubbles and clock wedges of every visible pin. Picture bytes beyond the area read
 // as background, so nothing outside the record is read.
-PaintedSymbol PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
-                          std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle);
+SymbolImage PaintSymbol(const SymbolGeometry& geometry, std::uint8_t pictureNumber,
+                        std::span<const std::uint8_t> pictureArea, const std::vector<BitmapPin>& pins, int pinStyle);
 
 } // namespace records

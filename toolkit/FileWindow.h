@@ -20,6 +20,8 @@ public:
 
     // The bytes read but not yet consumed.
     std::span<const std::uint8_t> Bytes() const { return {mBuffer.get() + mBegin, mEnd - mBegin}; }
+    // The size of the open file.
+    std::size_t FileSize() const { return static_cast<std::size_t>(mFile.size()); }
     // The file offset of Bytes().front().
     std::size_t Offset() const { return mOffset; }
     // Drops `count` bytes from the front of Bytes().
