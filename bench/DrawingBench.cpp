@@ -89,6 +89,14 @@ void BM_LoadType(benchmark::State& state, const TypeDrawing& drawing)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
 }
 
+// One paint before the timed ones: the first paint also builds every symbol image and fills the
+// drawing caches, and a run of one iteration would time only that. The timed paints are repaints.
+void WarmUp(const core::ObjectList& objects, tk::Canvas& canvas)
+{
+    schematic::DrawAll(objects, canvas);
+    benchmark::ClobberMemory();
+}
+
 // Painting the drawing of one record type, for the paint cost per type.
 void BM_DrawType(benchmark::State& state, const TypeDrawing& drawing)
 {
@@ -98,6 +106,7 @@ void BM_DrawType(benchmark::State& state, const TypeDrawing& drawing)
     bench::LoadInto(pageState, objects, bench::DrawingFile(QString::fromLatin1(drawing.name), drawing.recipe));
     const QSize page = bench::A0Page();
     tk::Canvas canvas(page.width(), page.height());
+    WarmUp(objects, canvas);
     for (auto _ : state) {
         schematic::DrawAll(objects, canvas);
         benchmark::ClobberMemory();
@@ -145,6 +154,7 @@ void BM_DrawAll(benchmark::State& state, const QString& name)
     bench::LoadInto(pageState, objects, bench::DrawingFile(name));
     const QSize page = bench::A0Page();
     tk::Canvas canvas(page.width(), page.height());
+    WarmUp(objects, canvas);
     for (auto _ : state) {
         schematic::DrawAll(objects, canvas);
         benchmark::ClobberMemory();
