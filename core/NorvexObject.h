@@ -20,6 +20,9 @@ class NorvexObject {
 public:
     virtual ~NorvexObject() = default;
     virtual void Draw(tk::Painter&) {}
+    // Draws as Draw does, for a paint that is not repeated (a render to a file): nothing built
+    // only to speed up later paints is kept.
+    virtual void DrawOnce(tk::Painter& canvas) { Draw(canvas); }
     // Gives the object's rectangle and whether it is meaningful.
     virtual bool Extent(Rect& rect) const
     {

@@ -97,10 +97,15 @@ std::size_t Bitmap::HeldBytes() const
     return SymbolImage::ByteSizeOf(mGeometry.ImageWidth(), mGeometry.ImageHeight());
 }
 
+SymbolImage Bitmap::BuildImage() const
+{
+    return PaintSymbol(mGeometry, ShownUnit().pictureNumber, mPictureArea, mPins, Field8(bl::kPinStyle));
+}
+
 const SymbolImage& Bitmap::Image() const
 {
     if (!mImage) {
-        mImage = PaintSymbol(mGeometry, ShownUnit().pictureNumber, mPictureArea, mPins, Field8(bl::kPinStyle));
+        mImage = BuildImage();
         std::vector<std::uint8_t>().swap(mPictureArea); // the image holds all that is drawn of it
     }
     return *mImage;

@@ -48,6 +48,9 @@ public:
     void WriteTo(std::vector<std::uint8_t>& stream) const;
 
     void Draw(tk::Painter& canvas) override;
+    // Draws with an image built for this draw alone when none is kept, and keeps the picture
+    // area instead: a one-time render never holds every symbol's image at once.
+    void DrawOnce(tk::Painter& canvas) override;
     bool Extent(core::Rect& rect) const override;
     bool IsKind(std::string_view name) const override { return name == "Bitmap"; }
     // What the symbol image takes once it is built, counted when the record is read.
@@ -88,6 +91,8 @@ private:
     core::Asciil TextField(std::size_t offset) const;
     UnitDescriptor ShownUnit() const;
     SymbolGeometry MakeGeometry() const;
+    SymbolImage BuildImage() const;
+    void DrawKeepingImage(tk::Painter& canvas, bool keepImage);
     static std::vector<std::uint8_t> ReadPictureArea(core::ByteCursor& cursor, std::uint16_t bytesPerRow, std::uint16_t rows);
     std::uint8_t ReadLeadByte() const;
     void DrawLabel(tk::Painter& canvas, const tk::Font& font, const std::string& text, std::size_t anchorOffset) const;

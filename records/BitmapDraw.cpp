@@ -75,7 +75,11 @@ void Bitmap::DrawLabel(tk::Painter& canvas, const tk::Font& font, const std::str
     canvas.TextOut(Field16(anchorOffset), Field16(anchorOffset + sizeof(std::uint16_t)), tk::FromCp1252(text));
 }
 
-void Bitmap::Draw(tk::Painter& canvas)
+void Bitmap::Draw(tk::Painter& canvas) { DrawKeepingImage(canvas, true); }
+
+void Bitmap::DrawOnce(tk::Painter& canvas) { DrawKeepingImage(canvas, false); }
+
+void Bitmap::DrawKeepingImage(tk::Painter& canvas, bool keepImage)
 {
     const BitmapQuery* settings = frmBitmap;
     if (settings == nullptr || !settings->MasterVisible())
@@ -98,7 +102,10 @@ void Bitmap::Draw(tk::Painter& canvas)
         for (const BitmapPin& pin : mPins)
             AddPinName(stamps, mGeometry, pin, font);
     }
-    DrawSymbol(canvas, mGeometry.Origin(), Image(), stamps);
+    if (keepImage || mImage)
+        DrawSymbol(canvas, mGeometry.Origin(), Image(), stamps);
+    else
+        DrawSymbol(canvas, mGeometry.Origin(), BuildImage(), stamps);
 }
 
 } // namespace records

@@ -19,10 +19,16 @@ void DrawAll(const core::ObjectList& objects, tk::Painter& canvas)
         object->Draw(canvas);
 }
 
+void DrawAllOnce(const core::ObjectList& objects, tk::Painter& canvas)
+{
+    for (const auto& object : objects)
+        object->DrawOnce(canvas);
+}
+
 tk::Canvas RenderToCanvas(const core::ObjectList& objects, QSize pageSize)
 {
     tk::Canvas canvas(pageSize.width(), pageSize.height());
-    DrawAll(objects, canvas);
+    DrawAllOnce(objects, canvas);
     return canvas;
 }
 
@@ -30,7 +36,7 @@ void RenderVector(const core::ObjectList& objects, QSize pageSize, QPainter& pai
 {
     painter.fillRect(QRect(QPoint(0, 0), pageSize), Qt::white);
     tk::VectorCanvas canvas(painter);
-    DrawAll(objects, canvas);
+    DrawAllOnce(objects, canvas);
 }
 
 namespace {

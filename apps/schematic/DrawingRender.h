@@ -20,10 +20,13 @@ namespace schematic {
 // earlier ones and nothing clears the canvas first.
 void DrawAll(const core::ObjectList& objects, tk::Painter& canvas);
 
-// A white canvas of `pageSize` with the whole drawing on it.
+// As DrawAll, for a paint that is not repeated: the objects keep nothing built for later paints.
+void DrawAllOnce(const core::ObjectList& objects, tk::Painter& canvas);
+
+// A white canvas of `pageSize` with the whole drawing on it, painted once.
 tk::Canvas RenderToCanvas(const core::ObjectList& objects, QSize pageSize);
 
-// A white page of `pageSize` with the whole drawing on it as vector elements, drawn by
+// A white page of `pageSize` with the whole drawing on it as vector elements, drawn once by
 // `painter` in page pixels.
 void RenderVector(const core::ObjectList& objects, QSize pageSize, QPainter& painter);
 

@@ -306,4 +306,41 @@ TEST(BitmapDraw, LeavesTheCanvasWithTheLastFontAndAClearBrush)
     EXPECT_EQ(canvas.brush.style, tk::BrushStyle::Clear);
 }
 
+// Draws kept (Draw) and drawn once (DrawOnce) in one order on a fresh symbol.
+struct DrawOrderCase {
+    const char* name;
+    std::vector<bool> once; // per draw: DrawOnce rather than Draw
+};
+
+void PrintTo(const DrawOrderCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawOnceOrders : public ::testing::TestWithParam<DrawOrderCase> {};
+
+TEST_P(DrawOnceOrders, GiveTheSamePixelsAsDrawAndLeaveTheImageWhole)
+{
+    FakeBitmapSettings settings = ColouredSettings();
+    SettingsInstalled installed(&settings);
+    const support::Bytes record = support::BitmapRecord(FourPinSymbol());
+    const auto reference = ReadBitmap(record);
+    const tk::Canvas expected = DrawOnWhite(*reference);
+
+    const auto bitmap = ReadBitmap(record);
+    for (std::size_t i = 0; i < GetParam().once.size(); ++i) {
+        tk::Canvas canvas(300, 220);
+        if (GetParam().once[i])
+            bitmap->DrawOnce(canvas);
+        else
+            bitmap->Draw(canvas);
+        EXPECT_EQ(canvas.Image(), expected.Image()) << "draw " << i;
+    }
+    // A draw once must not have given up the picture the image is built from.
+    EXPECT_EQ(bitmap->Image(), reference->Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, DrawOnceOrders,
+                         ::testing::Values(DrawOrderCase{"OnceTwice", {true, true}},
+                                           DrawOrderCase{"OnceThenKept", {true, false, true}},
+                                           DrawOrderCase{"KeptThenOnce", {false, true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
