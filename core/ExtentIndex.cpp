@@ -1,11 +1,13 @@
 #include "ExtentIndex.h"
 #include <algorithm>
+#include <limits>
 
 namespace core {
 
 namespace {
 
-constexpr std::int64_t kMinCellSize = 32;        // about half a symbol
+constexpr int kMinCellShift = 5;                 // cells of 32 pixels: about half a symbol
+constexpr int kMaxCellShift = 8;                 // cells of 256: a cell's pixels are counted in one byte
 constexpr std::int64_t kMaxCellsPerSide = 512;   // the grid never exceeds 512 x 512 cells
 constexpr std::int64_t kMaxCellsPerRect = 64;    // larger rectangles go to the list apart
 
@@ -13,7 +15,16 @@ bool IsEmpty(const Rect& rect) { return rect.right < rect.left || rect.bottom < 
 
 bool Holds(const Rect& rect, int x, int y) { return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom; }
 
-std::int64_t CellSize(std::int64_t span) { return std::max(kMinCellSize, (span + kMaxCellsPerSide - 1) / kMaxCellsPerSide); }
+// Cells are a power of two pixels a side, so a point finds its cell by shifts.
+int CellShift(std::int64_t span)
+{
+    int shift = kMinCellShift;
+    while (shift < kMaxCellShift && (kMaxCellsPerSide << shift) < span)
+        ++shift;
+    return shift;
+}
+
+std::int64_t CellCount(std::int64_t span, int cellShift) { return std::min(((span - 1) >> cellShift) + 1, kMaxCellsPerSide); }
 
 } // namespace
 
@@ -36,10 +47,10 @@ ExtentIndex::ExtentIndex(const std::vector<Rect>& rects)
         return;
     mLeft = left;
     mTop = top;
-    mCellWidth = CellSize(right - left + 1);
-    mCellHeight = CellSize(bottom - top + 1);
-    mColumns = (right - left) / mCellWidth + 1;
-    mRows = (bottom - top) / mCellHeight + 1;
+    mColumnShift = CellShift(right - left + 1);
+    mRowShift = CellShift(bottom - top + 1);
+    mColumns = CellCount(right - left + 1, mColumnShift);
+    mRows = CellCount(bottom - top + 1, mRowShift);
 
     // Two passes: count the numbers of each cell, then place them, in ascending order.
     const auto cellCount = static_cast<std::size_t>(mColumns * mRows);
@@ -50,56 +61,81 @@ ExtentIndex::ExtentIndex(const std::vector<Rect>& rects)
             for (std::int64_t column = columns.first; column <= columns.last; ++column)
                 visit(static_cast<std::size_t>(row * mColumns + column));
     };
-    const auto isLarge = [this](const Rect& rect) {
-        const CellSpan columns = Columns(rect), rows = Rows(rect);
-        return (columns.last - columns.first + 1) * (rows.last - rows.first + 1) > kMaxCellsPerRect;
-    };
     for (const Rect& rect : rects)
-        if (!IsEmpty(rect) && !isLarge(rect))
+        if (!IsEmpty(rect) && !IsLarge(rect))
             forEachCell(rect, [&counts](std::size_t cell) { ++counts[cell + 1]; });
     for (std::size_t cell = 0; cell < cellCount; ++cell)
         counts[cell + 1] += counts[cell];
     mCellStart = counts;
     mCellEntries.resize(counts.back());
-    for (std::size_t number = 0; number < rects.size(); ++number) {
-        const Entry entry{rects[number], static_cast<std::uint32_t>(number)};
-        if (IsEmpty(entry.rect))
+    for (std::size_t index = 0; index < rects.size(); ++index) {
+        const Rect& rect = rects[index];
+        const auto number = static_cast<std::uint32_t>(index);
+        if (IsEmpty(rect))
             continue;
-        if (isLarge(entry.rect))
-            mLarge.push_back(entry);
+        if (IsLarge(rect))
+            mLarge.push_back(Entry{rect, number});
         else
-            forEachCell(entry.rect, [&](std::size_t cell) { mCellEntries[counts[cell]++] = entry; });
+            forEachCell(rect, [&](std::size_t cell) { mCellEntries[counts[cell]++] = CutToCell(rect, number, cell); });
     }
 }
 
 ExtentIndex::CellSpan ExtentIndex::Columns(const Rect& rect) const
 {
-    return {(rect.left - mLeft) / mCellWidth, (rect.right - mLeft) / mCellWidth};
+    return {(rect.left - mLeft) >> mColumnShift, (rect.right - mLeft) >> mColumnShift};
 }
 
 ExtentIndex::CellSpan ExtentIndex::Rows(const Rect& rect) const
 {
-    return {(rect.top - mTop) / mCellHeight, (rect.bottom - mTop) / mCellHeight};
+    return {(rect.top - mTop) >> mRowShift, (rect.bottom - mTop) >> mRowShift};
+}
+
+bool ExtentIndex::IsLarge(const Rect& rect) const
+{
+    const CellSpan columns = Columns(rect), rows = Rows(rect);
+    return columns.last >= mColumns || rows.last >= mRows ||
+           (columns.last - columns.first + 1) * (rows.last - rows.first + 1) > kMaxCellsPerRect;
+}
+
+ExtentIndex::CellEntry ExtentIndex::CutToCell(const Rect& rect, std::uint32_t number, std::size_t cell) const
+{
+    const std::int64_t cellLeft = mLeft + (static_cast<std::int64_t>(cell) % mColumns << mColumnShift);
+    const std::int64_t cellTop = mTop + (static_cast<std::int64_t>(cell) / mColumns << mRowShift);
+    const auto local = [](std::int64_t at, std::int64_t cellStart, int cellShift) {
+        return static_cast<std::uint8_t>(std::clamp<std::int64_t>(at - cellStart, 0, (std::int64_t{1} << cellShift) - 1));
+    };
+    return CellEntry{local(rect.left, cellLeft, mColumnShift), local(rect.top, cellTop, mRowShift),
+                     local(rect.right, cellLeft, mColumnShift), local(rect.bottom, cellTop, mRowShift), number};
 }
 
 std::optional<std::size_t> ExtentIndex::FirstAt(int x, int y) const
 {
-    std::optional<std::size_t> first;
-    const std::int64_t column = (x - mLeft) / mCellWidth, row = (y - mTop) / mCellHeight;
-    if (x >= mLeft && y >= mTop && column < mColumns && row < mRows) {
+    // The answer is kept as a plain number until the end: an optional built up in memory as the
+    // search goes costs a stall when it is returned.
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::size_t first = kNone;
+    const std::int64_t fromLeft = x - mLeft, fromTop = y - mTop;
+    const std::int64_t column = fromLeft >> mColumnShift, row = fromTop >> mRowShift;
+    if (fromLeft >= 0 && fromTop >= 0 && column < mColumns && row < mRows) {
         const auto cell = static_cast<std::size_t>(row * mColumns + column);
+        const std::int64_t localX = fromLeft - (column << mColumnShift), localY = fromTop - (row << mRowShift);
         const auto end = mCellEntries.begin() + mCellStart[cell + 1];
-        const auto found = std::find_if(mCellEntries.begin() + mCellStart[cell], end,
-                                        [x, y](const Entry& entry) { return Holds(entry.rect, x, y); });
+        const auto found = std::find_if(mCellEntries.begin() + mCellStart[cell], end, [localX, localY](const CellEntry& entry) {
+            return entry.left <= localX && localX <= entry.right && entry.top <= localY && localY <= entry.bottom;
+        });
         if (found != end)
             first = found->number;
     }
     for (const Entry& large : mLarge) {
-        if (first && large.number > *first)
+        if (large.number > first)
             break;
-        if (Holds(large.rect, x, y))
-            return large.number;
+        if (Holds(large.rect, x, y)) {
+            first = large.number;
+            break;
+        }
     }
+    if (first == kNone)
+        return std::nullopt;
     return first;
 }
 

@@ -9,7 +9,8 @@ namespace core {
 // Finds, among rectangles numbered in the order they were given, the first one that holds a
 // point with all four edges included (left <= x <= right, top <= y <= bottom). A grid of cells
 // over the rectangles answers in time independent of their number; rectangles that cover many
-// cells are kept apart in one list, so no crafted extent can make the grid large.
+// cells or reach past the grid's 512 cells of at most 256 pixels a side are kept apart in one
+// list, so no crafted extent can make the grid large.
 class ExtentIndex {
 public:
     ExtentIndex() = default;
@@ -22,21 +23,29 @@ private:
     struct CellSpan {
         std::int64_t first, last;
     };
-    // A rectangle with its number, kept where it is looked up: a move tests the rectangles of
-    // its cell side by side in memory instead of reaching into one list for each.
+    // A rectangle with its number, for the list apart.
     struct Entry {
         Rect rect;
         std::uint32_t number;
     };
+    // A rectangle cut to one cell, in pixels from the cell's top-left corner, with its number:
+    // eight bytes, so the rectangles of a cell share a cache line and the whole table stays
+    // small enough for random moves over a large drawing to find it in the cache.
+    struct CellEntry {
+        std::uint8_t left, top, right, bottom;
+        std::uint32_t number;
+    };
     CellSpan Columns(const Rect& rect) const;
     CellSpan Rows(const Rect& rect) const;
+    bool IsLarge(const Rect& rect) const;
+    CellEntry CutToCell(const Rect& rect, std::uint32_t number, std::size_t cell) const;
 
     std::int64_t mLeft = 0, mTop = 0;          // the grid's top-left corner
-    std::int64_t mCellWidth = 1, mCellHeight = 1;
+    int mColumnShift = 0, mRowShift = 0;       // cells are 1 << shift pixels wide and high
     std::int64_t mColumns = 0, mRows = 0;
     std::vector<std::uint32_t> mCellStart;     // per cell, where its entries start in mCellEntries
-    std::vector<Entry> mCellEntries;           // the rectangles of each cell, by ascending number
-    std::vector<Entry> mLarge;                 // rectangles of many cells, by ascending number
+    std::vector<CellEntry> mCellEntries;       // the rectangles of each cell, by ascending number
+    std::vector<Entry> mLarge;                 // rectangles of many cells or past the grid, by ascending number
 };
 
 } // namespace core
