@@ -1,12 +1,9 @@
 #include "SplitFileSet.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include <future>
 
 namespace core {
-
-namespace {
-constexpr std::size_t kWritePiece = 1 << 20; // bytes gathered per file before they are written
-} // namespace
 
 SplitFileSet::SplitFileSet(const QString& exportDir)
 {
@@ -15,31 +12,39 @@ SplitFileSet::SplitFileSet(const QString& exportDir)
         target.file = std::make_unique<QSaveFile>(SplitFilePath(exportDir, file));
         if (!target.file->open(QIODevice::WriteOnly))
             throw tk::FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(target.file->fileName(), target.file->errorString()));
+        target.pieces = std::make_unique<tk::PieceWriter>(*target.file);
     }
 }
 
 void SplitFileSet::Write(SplitFile file, std::span<const std::uint8_t> bytes)
 {
     Target& target = mTargets[static_cast<std::size_t>(file)];
-    target.pending.insert(target.pending.end(), bytes.begin(), bytes.end());
-    if (target.pending.size() >= kWritePiece)
-        Flush(target);
+    if (!target.pieces->Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        ThrowCannotWrite(*target.file);
 }
 
-void SplitFileSet::Flush(Target& target)
+void SplitFileSet::ThrowCannotWrite(const QSaveFile& file)
 {
-    const auto size = static_cast<qint64>(target.pending.size());
-    if (target.file->write(reinterpret_cast<const char*>(target.pending.data()), size) != size)
-        throw tk::FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(target.file->fileName(), target.file->errorString()));
-    target.pending.clear();
+    throw tk::FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
 }
 
 void SplitFileSet::Close()
 {
-    for (SplitFile file : kSplitFileOrder)
-        Flush(mTargets[static_cast<std::size_t>(file)]);
-    for (SplitFile file : kSplitFileOrder)
-        tk::CommitSaveFile(*mTargets[static_cast<std::size_t>(file)].file);
+    for (Target& target : mTargets) {
+        if (!target.pieces->Finish())
+            ThrowCannotWrite(*target.file);
+    }
+    // Each file is synced and put in place on a thread of its own, so the waits for the disk
+    // overlap (run here instead when no thread can be had); the first failure in file order is
+    // thrown once all are done.
+    std::array<std::future<void>, kSplitFileOrder.size()> commits;
+    for (SplitFile file : kSplitFileOrder) {
+        QSaveFile& saveFile = *mTargets[static_cast<std::size_t>(file)].file;
+        commits[static_cast<std::size_t>(file)] =
+            std::async(std::launch::async | std::launch::deferred, [&saveFile] { tk::CommitSaveFile(saveFile); });
+    }
+    for (std::future<void>& commit : commits)
+        commit.get();
 }
 
 } // namespace core

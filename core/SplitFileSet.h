@@ -1,11 +1,11 @@
 #pragma once
 #include "RecordTypes.h"
+#include "toolkit/PieceWriter.h"
 #include <QSaveFile>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace core {
 
@@ -23,16 +23,16 @@ public:
     ~SplitFileSet() = default;
 
     void Write(SplitFile file, std::span<const std::uint8_t> bytes);
-    // Puts the files in place, in the order they were opened; throws tk::FileError.
+    // Puts the files in place, each once it is on the disk; throws tk::FileError.
     void Close();
 
 private:
     // Records are gathered per file and written in large pieces, not one write per record.
     struct Target {
         std::unique_ptr<QSaveFile> file;
-        std::vector<std::uint8_t> pending;
+        std::unique_ptr<tk::PieceWriter> pieces; // writes file
     };
-    static void Flush(Target& target);
+    [[noreturn]] static void ThrowCannotWrite(const QSaveFile& file);
 
     std::array<Target, kSplitFileOrder.size()> mTargets;
 };

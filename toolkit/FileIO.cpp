@@ -1,5 +1,6 @@
 #include "FileIO.h"
 #include "Errors.h"
+#include "PieceWriter.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -45,10 +46,6 @@ QByteArray ReadWholeFile(const QString& path)
     return bytes;
 }
 
-namespace {
-constexpr std::size_t kWritePiece = std::size_t{1} << 20; // bytes gathered before they are written
-} // namespace
-
 AtomicFileWriter::AtomicFileWriter(const QString& path) : mPath(path)
 {
     const QFileInfo target(path);
@@ -62,33 +59,21 @@ AtomicFileWriter::AtomicFileWriter(const QString& path) : mPath(path)
     }
     if (!mFile->open(QIODevice::WriteOnly))
         throw FileError(CannotCreate(path, *mFile));
+    mPieces = std::make_unique<PieceWriter>(*mFile);
 }
 
 AtomicFileWriter::~AtomicFileWriter() = default;
 
 void AtomicFileWriter::Write(std::string_view bytes)
 {
-    if (mPending.size() + bytes.size() > kWritePiece) {
-        WriteThrough(mPending);
-        mPending.clear();
-    }
-    if (bytes.size() >= kWritePiece)
-        WriteThrough(bytes);
-    else
-        mPending.append(bytes);
-}
-
-void AtomicFileWriter::WriteThrough(std::string_view bytes)
-{
-    const auto size = static_cast<qint64>(bytes.size());
-    if (mFile->write(bytes.data(), size) != size)
+    if (!mPieces->Write(bytes))
         throw FileError(CannotWrite(mPath));
 }
 
 void AtomicFileWriter::Commit()
 {
-    WriteThrough(mPending);
-    mPending.clear();
+    if (!mPieces->Finish())
+        throw FileError(CannotWrite(mPath));
     if (mSaveFile)
         CommitSaveFile(*mSaveFile);
     else if (!mFile->flush())

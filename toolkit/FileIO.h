@@ -10,6 +10,8 @@ class QSaveFile;
 
 namespace tk {
 
+class PieceWriter;
+
 bool FileExists(const QString& path);
 // Reads the whole file in one read; throws FileError when it cannot be opened or read.
 QByteArray ReadWholeFile(const QString& path);
@@ -19,7 +21,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // Writes a file piece by piece, whole or not at all, as WriteFileAtomically does: into a
 // temporary file beside it that replaces it on Commit (a device or pipe is written directly).
 // Until then the target keeps its old content; a writer dropped uncommitted leaves it so.
-// Small pieces are gathered and written in large ones. Throws FileError.
+// Small pieces are gathered and written in large ones, beside the caller's work. Throws FileError.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString& path);
@@ -31,12 +33,10 @@ public:
     void Commit();
 
 private:
-    void WriteThrough(std::string_view bytes);
-
     QString mPath;
     std::unique_ptr<QFileDevice> mFile;
     QSaveFile* mSaveFile = nullptr; // mFile when it is a temporary file, null for a device
-    std::string mPending;
+    std::unique_ptr<PieceWriter> mPieces; // writes mFile
 };
 
 // Puts a written QSaveFile in place of its target. Flushes first and checks the flush: a flush

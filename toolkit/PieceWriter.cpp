@@ -1,0 +1,50 @@
+#include "PieceWriter.h"
+#include <QFileDevice>
+#include <cerrno>
+#include <fcntl.h>
+
+namespace tk {
+
+PieceWriter::PieceWriter(QFileDevice& file) : mFile(file) {}
+
+bool PieceWriter::Write(std::string_view bytes)
+{
+    if (!mPending.empty() && mPending.size() + bytes.size() > kPieceSize) {
+        if (!WriteAtEnd(mPending))
+            return false;
+        mPending.clear();
+    }
+    // A block this large is written as it stands rather than copied.
+    if (bytes.size() >= kPieceSize)
+        return WriteAtEnd(bytes);
+    if (mPending.capacity() < kPieceSize)
+        mPending.reserve(kPieceSize);
+    mPending.append(bytes);
+    return true;
+}
+
+bool PieceWriter::Finish()
+{
+    const bool written = mPending.empty() || WriteAtEnd(mPending);
+    mPending.clear();
+    return written;
+}
+
+bool PieceWriter::WriteAtEnd(std::string_view bytes)
+{
+    const auto size = static_cast<qint64>(bytes.size());
+    if (mFile.write(bytes.data(), size) != size || !mFile.flush())
+        return false;
+    mWritten += size;
+#ifdef __linux__
+    if (mWritten - mWritebackFrom >= kWritebackSize) {
+        // Only a hint; a real failure shows in the final sync. A device or pipe refuses it,
+        // which changes nothing.
+        ::sync_file_range(mFile.handle(), mWritebackFrom, mWritten - mWritebackFrom, SYNC_FILE_RANGE_WRITE);
+        mWritebackFrom = mWritten;
+    }
+#endif
+    return true;
+}
+
+} // namespace tk
