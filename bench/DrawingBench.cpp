@@ -89,11 +89,13 @@ void BM_LoadType(benchmark::State& state, const TypeDrawing& drawing)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
 }
 
-// One paint before the timed ones: the first paint also builds every symbol image and fills the
-// drawing caches, and a run of one iteration would time only that. The timed paints are repaints.
+// Two paints before the timed ones, as a viewer has painted before it repaints: the first builds
+// every symbol image and notes the figures drawn, the second keeps masks of the figures that
+// came again. A run of one iteration would otherwise time only that work.
 void WarmUp(const core::ObjectList& objects, tk::Canvas& canvas)
 {
-    schematic::DrawAll(objects, canvas);
+    for (int paint = 0; paint < 2; ++paint)
+        schematic::DrawAll(objects, canvas);
     benchmark::ClobberMemory();
 }
 

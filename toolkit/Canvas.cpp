@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "InkMask.h"
+#include "PageImage.h"
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -33,9 +34,9 @@ bool PatternOn(std::span<const int> pattern, int phase)
 
 bool PenDraws(const Pen& pen) { return pen.style != psClear; }
 
-// Horizontal and vertical wide lines, the wires of most drawings, come in few shapes: Qt draws
-// each shape once and the canvas stamps it from the ink mask cache after. Longer ones and
-// slanted ones are drawn by Qt every time.
+// Wide lines come in few shapes along a drawing's wires and repeat on every repaint: Qt draws
+// each shape once and the canvas stamps it from the ink mask cache after. Longer ones are drawn
+// by Qt every time.
 constexpr int kLongestStampedLine = 1024;
 
 QPen WidePen(QColor colour, int width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
@@ -49,7 +50,7 @@ void AppendKey(std::string& key, const T& value)
 
 QImage MakeWhiteImage(int width, int height)
 {
-    QImage image(std::max(0, width), std::max(0, height), kFormat);
+    QImage image = MakePageImage(width, height, kFormat);
     image.fill(qRgb(255, 255, 255));
     return image;
 }
@@ -181,11 +182,8 @@ void Canvas::DrawWideSegment(QPoint from, QPoint to)
     // Wide pens are always solid and cover `width` pixels across the line, with round ends.
     const QPoint delta = to - from;
     const int width = pen.width;
-    const bool straight = delta.x() == 0 || delta.y() == 0;
-    if (!straight || std::abs(delta.x()) > kLongestStampedLine || std::abs(delta.y()) > kLongestStampedLine) {
-        QPainter& painter = SharedPainter();
-        painter.setPen(WidePen(QColor(ToQRgb(pen.colour)), width));
-        painter.drawLine(from, to);
+    if (std::abs(delta.x()) > kLongestStampedLine || std::abs(delta.y()) > kLongestStampedLine) {
+        DrawQtLine(from, to);
         return;
     }
     std::string key(1, 'L');
@@ -196,12 +194,20 @@ void Canvas::DrawWideSegment(QPoint from, QPoint to)
         const int margin = width + 2;
         const QPoint start(margin + std::max(0, -delta.x()), margin + std::max(0, -delta.y()));
         const QSize size(std::abs(delta.x()) + 2 * margin + 1, std::abs(delta.y()) + 2 * margin + 1);
-        return InkMaskCache::Recipe{size, start, [start, delta, width](QPainter& painter) {
+        return InkMaskCache::Recipe{size, start, InkShape::Solid, [start, delta, width](QPainter& painter) {
                                         painter.setPen(WidePen(Qt::black, width));
                                         painter.drawLine(start, start + delta);
                                     }};
     };
-    InkMaskCache::Instance().Stamp(key, recipe, mImage, from, ToQRgb(pen.colour));
+    if (!InkMaskCache::Instance().Stamp(key, recipe, mImage, from, ToQRgb(pen.colour)))
+        DrawQtLine(from, to);
+}
+
+void Canvas::DrawQtLine(QPoint from, QPoint to)
+{
+    QPainter& painter = SharedPainter();
+    painter.setPen(WidePen(QColor(ToQRgb(pen.colour)), pen.width));
+    painter.drawLine(from, to);
 }
 
 void Canvas::LineTo(int x, int y)
@@ -317,14 +323,34 @@ void Canvas::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QFont& qfont = Resolved().qfont;
-    const QFontMetrics& metrics = Resolved().metrics;
+    const ResolvedFont& resolved = Resolved();
     if (brush.style == BrushStyle::Solid)
-        FillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.height());
+        FillRect(x, y, x + resolved.metrics.horizontalAdvance(text), y + resolved.metrics.height());
+    // Texts repeat on every repaint: Qt draws each once per font and the canvas stamps it after.
+    std::string key(1, 'T');
+    AppendKey(key, font.size);
+    AppendKey(key, font.bold);
+    AppendKey(key, font.italic);
+    AppendKey(key, font.name.size());
+    key.append(reinterpret_cast<const char*>(font.name.utf16()), font.name.size() * sizeof(char16_t));
+    key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t));
+    const auto recipe = [&] {
+        // Room on every side for glyphs that reach beyond their advance or line.
+        const int margin = resolved.metrics.height();
+        const QPoint start(margin, margin);
+        const QSize size(resolved.metrics.horizontalAdvance(text) + 2 * margin, resolved.metrics.height() + 2 * margin);
+        return InkMaskCache::Recipe{size, start, InkShape::Fine, [&resolved, &text, start](QPainter& painter) {
+                                        painter.setFont(resolved.qfont);
+                                        painter.setPen(Qt::black);
+                                        painter.drawText(start.x(), start.y() + resolved.metrics.ascent(), text);
+                                    }};
+    };
+    if (InkMaskCache::Instance().Stamp(key, recipe, mImage, QPoint(x, y), ToQRgb(font.colour)))
+        return;
     QPainter& painter = SharedPainter();
-    painter.setFont(qfont);
+    painter.setFont(resolved.qfont);
     painter.setPen(QColor(ToQRgb(font.colour)));
-    painter.drawText(x, y + metrics.ascent(), text);
+    painter.drawText(x, y + resolved.metrics.ascent(), text);
 }
 
 void Canvas::TurnedTextOut(int x, int y, const QString& text)

@@ -67,6 +67,8 @@ private:
     const ResolvedFont& Resolved() const;
     void DrawSegment(QPoint from, QPoint to, int& patternPhase);
     void DrawWideSegment(QPoint from, QPoint to);
+    // A wide line drawn by Qt itself, with the pen's colour and width.
+    void DrawQtLine(QPoint from, QPoint to);
     // Fills the ellipse inscribed in [l, r) x [t, b) within `area`, with no outline.
     void FillEllipseRows(int l, int t, int r, int b, const QRect& area, QRgb colour);
     // One painter serves every text and wide line until the picture is handed out: beginning a

@@ -1,27 +1,79 @@
 #include "InkMask.h"
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 
 namespace tk {
 
 namespace {
-// What all kept masks may take together; a drawing that needs more starts the cache afresh.
+// What all kept masks may take together.
 constexpr std::size_t kCacheLimitBytes = std::size_t{64} << 20;
-constexpr std::size_t kKeyOverheadBytes = 64; // the map node and key, roughly
+constexpr std::size_t kKeyOverheadBytes = 80; // the map node and key, roughly
+// Slots for figures drawn once (8 bytes each): a drawing with more distinct figures loses some
+// of the notes, and those figures wait one more paint for their masks.
+constexpr std::size_t kSeenSlots = std::size_t{1} << 19;
+
+constexpr QRgb kInk = 0xFF000000u; // black, fully covered, as the recipes draw
+
+const QRgb* ScratchRow(const QImage& scratch, int y) { return reinterpret_cast<const QRgb*>(scratch.constScanLine(y)); }
+
+// The bounding box of the covered pixels of `area`; none when a pixel is only partly covered.
+std::optional<QRect> InkBounds(const QImage& scratch, QRect area)
+{
+    int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* const begin = ScratchRow(scratch, y) + area.left();
+        const QRgb* const end = begin + area.width();
+        const QRgb* first = std::find_if(begin, end, [](QRgb p) { return p != 0; });
+        if (first == end)
+            continue;
+        const QRgb* last = end - 1;
+        while (*last == 0)
+            --last;
+        if (std::any_of(first, last + 1, [](QRgb p) { return p != 0 && p != kInk; }))
+            return std::nullopt;
+        left = std::min(left, area.left() + int(first - begin));
+        right = std::max(right, area.left() + int(last - begin));
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool TouchesBorder(QRect ink, QRect area)
+{
+    return ink.left() == area.left() || ink.right() == area.right() || ink.top() == area.top() ||
+           ink.bottom() == area.bottom();
+}
 } // namespace
 
-InkMask::InkMask(const QImage& scratch, QRect area, QPoint anchor)
+std::optional<InkMask> InkMask::Trace(const QImage& scratch, QRect area, QPoint anchor, InkShape shape)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        int x = area.left();
-        while (x <= area.right()) {
-            if (qAlpha(row[x]) == 0) {
+    const std::optional<QRect> ink = InkBounds(scratch, area);
+    if (!ink || (!ink->isEmpty() && TouchesBorder(*ink, area)))
+        return std::nullopt;
+    InkMask mask;
+    if (ink->isEmpty())
+        return mask;
+    if (shape == InkShape::Solid)
+        mask.TraceRuns(scratch, *ink, anchor);
+    else
+        mask.TraceBits(scratch, *ink, anchor);
+    return mask;
+}
+
+void InkMask::TraceRuns(const QImage& scratch, QRect ink, QPoint anchor)
+{
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        const QRgb* row = ScratchRow(scratch, y);
+        int x = ink.left();
+        while (x <= ink.right()) {
+            if (row[x] == 0) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x <= area.right() && qAlpha(row[x]) != 0)
+            while (x <= ink.right() && row[x] != 0)
                 ++x;
             mRuns.push_back(Run{static_cast<std::int16_t>(y - anchor.y()), static_cast<std::int16_t>(start - anchor.x()),
                                 static_cast<std::int16_t>(x - start)});
@@ -30,7 +82,29 @@ InkMask::InkMask(const QImage& scratch, QRect area, QPoint anchor)
     mRuns.shrink_to_fit();
 }
 
+void InkMask::TraceBits(const QImage& scratch, QRect ink, QPoint anchor)
+{
+    mBitsOrigin = ink.topLeft() - anchor;
+    mWordsPerRow = (ink.width() + kWordBits - 1) / kWordBits;
+    mBits.assign(static_cast<std::size_t>(mWordsPerRow) * static_cast<std::size_t>(ink.height()), 0);
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        const QRgb* row = ScratchRow(scratch, y);
+        Word* words = mBits.data() + static_cast<std::size_t>(y - ink.top()) * static_cast<std::size_t>(mWordsPerRow);
+        for (int x = 0; x < ink.width(); ++x)
+            if (row[ink.left() + x] != 0)
+                words[x / kWordBits] |= Word{1} << (x % kWordBits);
+    }
+}
+
 void InkMask::Stamp(QImage& image, QPoint at, QRgb colour) const
+{
+    if (mBits.empty())
+        StampRuns(image, at, colour);
+    else
+        StampBits(image, at, colour);
+}
+
+void InkMask::StampRuns(QImage& image, QPoint at, QRgb colour) const
 {
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -48,13 +122,71 @@ void InkMask::Stamp(QImage& image, QPoint at, QRgb colour) const
     }
 }
 
-InkMaskCache::InkMaskCache() = default;
+void InkMask::StampBits(QImage& image, QPoint at, QRgb colour) const
+{
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width(), height = image.height();
+    const QPoint origin = at + mBitsOrigin;
+    const int rows = static_cast<int>(mBits.size()) / mWordsPerRow;
+    const int firstRow = std::max(0, -origin.y()), endRow = std::min(rows, height - origin.y());
+    for (int r = firstRow; r < endRow; ++r) {
+        auto* line = reinterpret_cast<QRgb*>(bits + (origin.y() + r) * stride);
+        const Word* words = mBits.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(mWordsPerRow);
+        for (int w = 0; w < mWordsPerRow; ++w) {
+            const int left = origin.x() + w * kWordBits;
+            Word word = words[w];
+            // Only the bits of columns 0..width-1 of the image.
+            if (left < 0)
+                word = -left >= kWordBits ? 0 : word >> -left << -left;
+            if (left + kWordBits > width)
+                word = width - left <= 0 ? 0 : word & ((Word{1} << (width - left)) - 1);
+            while (word) {
+                line[left + std::countr_zero(word)] = colour;
+                word &= word - 1;
+            }
+        }
+    }
+}
+
+InkMaskCache::InkMaskCache() : mSeen(kSeenSlots, 0) {}
 InkMaskCache::~InkMaskCache() = default;
 
 InkMaskCache& InkMaskCache::Instance()
 {
     static InkMaskCache cache;
     return cache;
+}
+
+void InkMaskCache::BeginPaint()
+{
+    const std::lock_guard lock(mMutex);
+    ++mPaint;
+}
+
+bool InkMaskCache::SeenBefore(const std::string& key)
+{
+    // Zero marks an empty slot, so no hash is stored as zero.
+    const std::size_t hash = std::hash<std::string>{}(key) | 1;
+    std::size_t& slot = mSeen[hash % kSeenSlots];
+    const bool seen = slot == hash;
+    slot = hash;
+    return seen;
+}
+
+bool InkMaskCache::MakeRoom(std::size_t bytes)
+{
+    if (mBytes + bytes <= kCacheLimitBytes)
+        return true;
+    for (auto entry = mMasks.begin(); entry != mMasks.end();) {
+        if (entry->second.lastPaint + 1 < mPaint) {
+            mBytes -= (entry->second.mask ? entry->second.mask->Bytes() : 0) + entry->first.size() + kKeyOverheadBytes;
+            entry = mMasks.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    return mBytes + bytes <= kCacheLimitBytes;
 }
 
 QPainter& InkMaskCache::ClearScratch(QSize size)
@@ -75,25 +207,31 @@ QPainter& InkMaskCache::ClearScratch(QSize size)
     return *mScratchPainter;
 }
 
-void InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& recipe, QImage& image, QPoint at,
+bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& recipe, QImage& image, QPoint at,
                          QRgb colour)
 {
     const std::lock_guard lock(mMutex);
     auto found = mMasks.find(key);
     if (found == mMasks.end()) {
+        if (!SeenBefore(key) || mFullInPaint == mPaint)
+            return false;
         const Recipe made = recipe();
         QPainter& painter = ClearScratch(made.size);
         made.draw(painter);
-        InkMask mask(mScratch, QRect(QPoint(0, 0), made.size), made.anchor);
-        const std::size_t bytes = mask.Bytes() + key.size() + kKeyOverheadBytes;
-        if (mBytes + bytes > kCacheLimitBytes) {
-            mMasks.clear();
-            mBytes = 0;
+        std::optional<InkMask> mask = InkMask::Trace(mScratch, QRect(QPoint(0, 0), made.size), made.anchor, made.shape);
+        const std::size_t bytes = (mask ? mask->Bytes() : 0) + key.size() + kKeyOverheadBytes;
+        if (!MakeRoom(bytes)) {
+            mFullInPaint = mPaint; // no more masks are made before the next paint
+            return false;
         }
         mBytes += bytes;
-        found = mMasks.emplace(key, std::move(mask)).first;
+        found = mMasks.emplace(key, Entry{std::move(mask), mPaint}).first;
     }
-    found->second.Stamp(image, at, colour);
+    found->second.lastPaint = mPaint;
+    if (!found->second.mask)
+        return false;
+    found->second.mask->Stamp(image, at, colour);
+    return true;
 }
 
 } // namespace tk

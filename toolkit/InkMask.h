@@ -5,8 +5,10 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,30 +17,50 @@ class QPainter;
 
 namespace tk {
 
-// The pixels Qt covered when it drew one figure, kept as runs along rows around an anchor, so
-// that the figure can be put down again anywhere by writing the rows directly.
+// How a mask keeps its pixels: solid figures (wide lines) as runs along rows, fine ones (text,
+// whose rows break into many short runs) as one bit per pixel of their ink's bounding box.
+enum class InkShape { Solid, Fine };
+
+// The pixels Qt covered when it drew one figure, kept around an anchor, so that the figure can
+// be put down again anywhere by writing the rows directly.
 class InkMask {
 public:
     // The pixels of `scratch` inside `area` that are not transparent, relative to the scratch
-    // pixel `anchor`.
-    InkMask(const QImage& scratch, QRect area, QPoint anchor);
+    // pixel `anchor`; none when a pixel is only partly covered or the ink reaches the area's
+    // border (the figure may go on beyond it), so that such a figure is always drawn by Qt.
+    static std::optional<InkMask> Trace(const QImage& scratch, QRect area, QPoint anchor, InkShape shape);
 
     // Writes `colour` on every pixel of the mask with its anchor at `at`, clipped to `image`
     // (a 32-bit picture).
     void Stamp(QImage& image, QPoint at, QRgb colour) const;
-    std::size_t Bytes() const { return mRuns.size() * sizeof(Run); }
+    std::size_t Bytes() const { return mRuns.size() * sizeof(Run) + mBits.size() * sizeof(Word); }
 
 private:
+    using Word = std::uint64_t;
+    static constexpr int kWordBits = 64;
     struct Run {
         std::int16_t y;
         std::int16_t x;
         std::int16_t length;
     };
+    InkMask() = default;
+    void TraceRuns(const QImage& scratch, QRect ink, QPoint anchor);
+    void TraceBits(const QImage& scratch, QRect ink, QPoint anchor);
+    void StampRuns(QImage& image, QPoint at, QRgb colour) const;
+    void StampBits(QImage& image, QPoint at, QRgb colour) const;
+
     std::vector<Run> mRuns;
+    // Fine masks: rows of mWordsPerRow words from mBitsOrigin (relative to the anchor), pixel x
+    // of a row in bit x % 64 of word x / 64.
+    QPoint mBitsOrigin;
+    int mWordsPerRow = 0;
+    std::vector<Word> mBits;
 };
 
 // The masks of figures drawn before, shared by every canvas of the program so that a repaint
-// writes rows instead of asking Qt again; emptied whenever it would outgrow its memory limit.
+// writes rows instead of asking Qt again. A mask is made the second time its figure is drawn, so
+// a single paint keeps only what repeats within it. Within its memory limit it keeps what recent
+// paints used; a figure beyond the limit is drawn by Qt.
 class InkMaskCache {
 public:
     static InkMaskCache& Instance();
@@ -48,23 +70,43 @@ public:
     struct Recipe {
         QSize size;
         QPoint anchor;
+        InkShape shape;
         std::function<void(QPainter&)> draw;
     };
 
+    // Marks the start of a paint of a whole drawing: masks no figure used during the last two
+    // paints may make room for new ones.
+    void BeginPaint();
+
     // Stamps the mask under `key` on `image` at `at`, made from `recipe()` when not kept yet.
-    void Stamp(const std::string& key, const std::function<Recipe()>& recipe, QImage& image, QPoint at, QRgb colour);
+    // False when no mask is stamped: the caller draws the figure itself.
+    bool Stamp(const std::string& key, const std::function<Recipe()>& recipe, QImage& image, QPoint at, QRgb colour);
 
 private:
+    struct Entry {
+        std::optional<InkMask> mask; // none: the figure cannot be kept as a mask
+        std::uint32_t lastPaint;
+    };
+
     InkMaskCache();
     ~InkMaskCache();
+    // Whether `key` was drawn before; notes that it has been.
+    bool SeenBefore(const std::string& key);
+    // Makes room for `bytes` by dropping masks the last two paints did not use; false when that
+    // does not free enough, and then no mask is made again until the next paint.
+    bool MakeRoom(std::size_t bytes);
     // The scratch painter, on a picture of at least `size` whose top-left `size` is clear.
     QPainter& ClearScratch(QSize size);
 
     std::mutex mMutex;
     QImage mScratch;
     std::unique_ptr<QPainter> mScratchPainter; // after mScratch: it ends before the picture goes
-    std::unordered_map<std::string, InkMask> mMasks;
+    std::unordered_map<std::string, Entry> mMasks;
     std::size_t mBytes = 0;
+    std::uint32_t mPaint = 0;
+    std::uint32_t mFullInPaint = std::numeric_limits<std::uint32_t>::max();
+    // Hashes of figures drawn once, one per slot: a later figure of the same slot replaces it.
+    std::vector<std::size_t> mSeen;
 };
 
 } // namespace tk

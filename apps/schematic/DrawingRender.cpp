@@ -3,6 +3,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/InkMask.h"
 #include "toolkit/VectorCanvas.h"
 #include <QBuffer>
 #include <QPageLayout>
@@ -15,6 +16,7 @@ namespace schematic {
 
 void DrawAll(const core::ObjectList& objects, tk::Painter& canvas)
 {
+    tk::InkMaskCache::Instance().BeginPaint();
     for (const auto& object : objects)
         object->Draw(canvas);
 }

@@ -1,6 +1,8 @@
-// Wide lines, which the canvas stamps from masks of lines of the same shape drawn before, stay
-// pixel for pixel what Qt draws directly, wherever they stand and however often they come.
+// Wide lines and texts, which the canvas stamps from masks of figures of the same shape drawn
+// before, stay pixel for pixel what Qt draws directly, wherever they stand and however often
+// they come.
 #include "toolkit/Canvas.h"
+#include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <random>
@@ -84,5 +86,52 @@ TEST_P(StampedWideLines, AreWhatQtDrawsEverywhereOnTheCanvas)
 // A strip as wide as an A0 page and one as tall, so that the shapes land at every coordinate
 // a drawing uses.
 INSTANTIATE_TEST_SUITE_P(Pages, StampedWideLines, testing::Values(QSize(4460, 360), QSize(360, 3150)));
+
+struct PlacedText {
+    QPoint at;
+    QString text;
+    tk::Font font;
+};
+
+// Seeded texts in a few faces and sizes, each written many times across `page`, partly off its
+// edges and at negative coordinates.
+std::vector<PlacedText> ScatteredTexts(QSize page, unsigned seed)
+{
+    const tk::Font fonts[] = {{QStringLiteral("Small Fonts"), 6, kInk, false, false},
+                              {QStringLiteral("MS Sans Serif"), 8, kInk, true, false},
+                              {QStringLiteral("Arial"), 10, kInk, false, true},
+                              {QStringLiteral("Courier New"), 14, kInk, true, true}};
+    const QString texts[] = {QStringLiteral("NET12_DATA_BUS"), QStringLiteral("U7"), QStringLiteral("Wy/fj|_"),
+                             QStringLiteral(" "), QString::fromUtf8("\xc3\x84\xc3\xb6\xc3\x9f"),
+                             QStringLiteral("74HC4051 REV A")};
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<PlacedText> placed;
+    for (int i = 0; i < 300; ++i)
+        placed.push_back(PlacedText{QPoint(between(-60, page.width() + 10), between(-20, page.height() + 5)),
+                                    texts[between(0, int(std::size(texts)) - 1)], fonts[between(0, int(std::size(fonts)) - 1)]});
+    return placed;
+}
+
+TEST(StampedTexts, AreWhatQtDrawsEverywhereOnTheCanvas)
+{
+    const QSize page(900, 240);
+    const std::vector<PlacedText> texts = ScatteredTexts(page, 14);
+    tk::Canvas canvas(page.width(), page.height());
+    canvas.brush.style = tk::BrushStyle::Clear;
+    for (const PlacedText& placed : texts) {
+        canvas.font = placed.font;
+        canvas.TextOut(placed.at.x(), placed.at.y(), placed.text);
+    }
+    const QImage reference = DrawnByQt(page, [&](QPainter& painter) {
+        painter.setPen(QColor(tk::ToQRgb(kInk)));
+        for (const PlacedText& placed : texts) {
+            const QFont font = placed.font.ToQFont();
+            painter.setFont(font);
+            painter.drawText(placed.at.x(), placed.at.y() + QFontMetrics(font).ascent(), placed.text);
+        }
+    });
+    EXPECT_EQ(FirstDifference(canvas.Image(), reference), "");
+}
 
 } // namespace
