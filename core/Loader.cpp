@@ -40,7 +40,7 @@ public:
         for (;;) {
             if (mFile.Bytes().empty() && !mFile.ReadMore())
                 return true;
-            switch (Step()) {
+            switch (ReadWindow()) {
             case Outcome::Read:
                 break;
             case Outcome::CutShort:
@@ -58,18 +58,32 @@ public:
 private:
     enum class Outcome { Read, CutShort, Ended };
 
-    // Reads the record at the front of the window; CutShort when it runs past the bytes read so far.
-    Outcome Step()
+    // Reads the records that lie whole in the bytes read so far, front to back, and consumes
+    // them; CutShort when the next one runs past those bytes.
+    Outcome ReadWindow()
     {
         const std::span<const std::uint8_t> bytes = mFile.Bytes();
-        const std::size_t start = mFile.Offset();
         ByteCursor cursor(bytes);
+        Outcome outcome = Outcome::Read;
+        std::size_t done = 0; // the bytes of the records read whole
+        while (outcome == Outcome::Read && done < bytes.size()) {
+            outcome = Step(cursor, bytes, done);
+            if (outcome == Outcome::Read)
+                done = cursor.Offset();
+        }
+        mFile.Consume(done);
+        return outcome;
+    }
+
+    // Reads the record at `start` of the window, the cursor standing on it.
+    Outcome Step(ByteCursor& cursor, std::span<const std::uint8_t> bytes, std::size_t start)
+    {
         const std::uint8_t type = cursor.Peek();
         if (type == RecordType::Unsupported)
             return SkipUnsupported(cursor);
         const RecordHandler* handler = mHandlers[type];
         if (handler == nullptr) {
-            mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(start), FormatTypeCode(type)));
+            mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(mFile.Offset() + start), FormatTypeCode(type)));
             return Outcome::Ended;
         }
         NorvexObject* object = nullptr;
@@ -78,12 +92,12 @@ private:
         } catch (const TruncatedRecord&) {
             return Outcome::CutShort;
         }
-        if (cursor.Offset() == 0)
+        if (cursor.Offset() == start)
             throw std::logic_error("a record reader did not move past its record");
         if (object) {
             if (object->HeldBytes() > mHeldBytesLeft) {
                 mObjects.RemoveLast();
-                ReportOverLimit(start, type);
+                ReportOverLimit(mFile.Offset() + start, type);
                 return Outcome::Ended;
             }
             mHeldBytesLeft -= object->HeldBytes();
@@ -91,11 +105,10 @@ private:
                 mResult.pageIndex = handler->pageIndex(*object);
         }
         if (mSplitFiles) {
-            const auto record = bytes.first(cursor.Offset());
+            const auto record = bytes.subspan(start, cursor.Offset() - start);
             for (SplitFile file : handler->splitFiles)
                 mSplitFiles->Write(file, record);
         }
-        mFile.Consume(cursor.Offset());
         return Outcome::Read;
     }
 
@@ -107,7 +120,6 @@ private:
             return Outcome::CutShort;
         }
         mMessages.Message(QStringLiteral("0x40"));
-        mFile.Consume(cursor.Offset());
         return Outcome::Read;
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "core/ByteCursor.h"
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace records {
 
@@ -21,9 +21,8 @@ constexpr std::size_t kY2Offset = 7;
 template <std::size_t N>
 std::array<std::uint8_t, N> TakeFixed(core::ByteCursor& cursor)
 {
-    const auto bytes = cursor.Take(N);
-    std::array<std::uint8_t, N> copy{};
-    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    std::array<std::uint8_t, N> copy;
+    std::memcpy(copy.data(), cursor.Take(N).data(), N);
     return copy;
 }
 
