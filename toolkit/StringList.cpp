@@ -7,32 +7,14 @@ namespace {
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-bool NeedsQuotes(std::string_view item, char delimiter, char quote, ZeroByte zero)
-{
-    for (char c : item) {
-        if (IsBlankOrControl(c) ? c != '\0' || zero == ZeroByte::Quoted : c == delimiter || c == quote)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void AppendDelimitedItem(std::string& text, std::string_view item, char delimiter, char quote, ZeroByte zero)
 {
-    if (!NeedsQuotes(item, delimiter, quote, zero)) {
-        text += item;
-        return;
-    }
-    text += quote;
-    // Each inner quote is doubled: the text up to and including it, then the quote again.
-    for (std::size_t at = item.find(quote); at != std::string_view::npos; at = item.find(quote)) {
-        text += item.substr(0, at + 1);
-        text += quote;
-        item.remove_prefix(at + 1);
-    }
-    text += item;
-    text += quote;
+    const std::size_t size = text.size();
+    text.resize(size + DelimitedItemRoom(item.size()));
+    char* const begin = text.data();
+    text.resize(static_cast<std::size_t>(WriteDelimitedItem(begin + size, item, delimiter, quote, zero) - begin));
 }
 
 std::string DelimitedText(const std::vector<std::string>& items, char delimiter, char quote, ZeroByte zero)

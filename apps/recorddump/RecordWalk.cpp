@@ -1,12 +1,11 @@
 #include "RecordWalk.h"
+#include "CsvLineBuilder.h"
 #include "toolkit/Errors.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/FileWindow.h"
-#include "toolkit/StringList.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace recorddump {
@@ -17,12 +16,6 @@ namespace {
 // type codes and offsets are its own copy on purpose.
 constexpr std::size_t kBlockSize = 16; // the walk's step: one block of the file
 constexpr std::string_view kLineEnd = "\r\n"; // after every CSV line
-
-// Listing fields are quoted for a blank, a comma, a double quote or a control character of code 1
-// to 31; a zero byte (an empty marker byte) is written as it stands.
-constexpr char kDelimiter = ',';
-constexpr char kQuote = '"';
-constexpr tk::ZeroByte kZeroByte = tk::ZeroByte::AsItStands;
 
 // Record type codes the walk interprets; every other first byte takes one block.
 constexpr std::uint8_t kLineData = 0x10;
@@ -58,41 +51,11 @@ constexpr std::size_t kMarkerC = 48, kPinCount = 49, kReserved = 50, kPkg = 53;
 
 const char* const kUndefined = "<undef>"; // a text whose length byte is 0
 
-const std::vector<std::string> kHeaderFields = {
+constexpr std::array<std::string_view, 15> kHeaderFields = {
     "Des", "Bmp X  Y", "A", "Val", "B/r Rows", "B", "Que1", "Des X Y",
     "Val X Y", "Que2", "C", "Pins", "Que3", "Pkg", "Offset"};
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-// `value` in decimal, or in upper-case hexadecimal zero-padded to `width` digits, written at
-// `out`, which has room; gives the end of what was written. What printf's %u and %04zX give,
-// without parsing a format or allocating per field.
-char* WriteDecimal(char* out, std::uint64_t value)
-{
-    constexpr std::size_t kMaxDigits = 20;
-    return std::to_chars(out, out + kMaxDigits, value).ptr;
-}
-
-char* WriteHex(char* out, std::uint64_t value, std::size_t width)
-{
-    constexpr const char* kDigits = "0123456789ABCDEF";
-    std::size_t count = 1;
-    while (count < 16 && (value >> (4 * count)) != 0)
-        ++count;
-    count = std::max(count, width);
-    for (std::size_t i = count; i-- > 0; value >>= 4)
-        out[i] = kDigits[value & 0xF];
-    return out + count;
-}
-
-// A byte as two lower-case hexadecimal digits ("%02x").
-char* WriteHexByte(char* out, std::uint8_t byte)
-{
-    constexpr const char* kDigits = "0123456789abcdef";
-    out[0] = kDigits[byte >> 4];
-    out[1] = kDigits[byte & 0xF];
-    return out + 2;
-}
 
 // A length-prefixed text: at most `maxLength` characters, ended early by a zero byte.
 std::string_view PrefixedText(const std::uint8_t* field, std::size_t maxLength)
@@ -106,70 +69,6 @@ std::string_view HeadText(const std::uint8_t* field)
 {
     return field[0] == 0 ? std::string_view(kUndefined) : PrefixedText(field, kHeadTextMax);
 }
-
-// Builds one listing line field by field in a reused buffer: each field is made in a scratch
-// buffer of its own and then added, quoted where it must be.
-class CsvLineBuilder {
-public:
-    // Starts a new line; the text given by Line() before is gone.
-    void Start()
-    {
-        mLine.clear();
-        mFirst = true;
-    }
-    const std::string& Line() const { return mLine; }
-
-    void Text(std::string_view text) { Add(text); }
-    void Character(std::uint8_t byte) { Add(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
-    void Decimal(unsigned value) { Add(mScratch.data(), WriteDecimal(mScratch.data(), value)); }
-    // Two numbers apart by a blank ("%u %u").
-    void DecimalPair(unsigned first, unsigned second)
-    {
-        char* end = WriteDecimal(mScratch.data(), first);
-        *end++ = ' ';
-        Add(mScratch.data(), WriteDecimal(end, second));
-    }
-    // `count` bytes as two lower-case hexadecimal digits each, apart by blanks ("%02x %02x ...").
-    void HexBytes(const std::uint8_t* bytes, std::size_t count)
-    {
-        char* end = mScratch.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i > 0)
-                *end++ = ' ';
-            end = WriteHexByte(end, bytes[i]);
-        }
-        Add(mScratch.data(), end);
-    }
-    // `prefix`, then `value` in upper-case hexadecimal of at least four digits ("%s%04zX").
-    void TaggedHex(std::string_view prefix, std::size_t value)
-    {
-        mTagged.assign(prefix);
-        const std::size_t prefixSize = mTagged.size();
-        mTagged.resize(prefixSize + kMaxHexDigits);
-        char* const begin = mTagged.data();
-        mTagged.resize(static_cast<std::size_t>(WriteHex(begin + prefixSize, value, 4) - begin));
-        Add(mTagged);
-    }
-
-private:
-    static constexpr std::size_t kMaxHexDigits = 16;
-    // Room for the longest number field: five bytes in hexadecimal with blanks.
-    static constexpr std::size_t kScratchSize = 32;
-
-    void Add(const char* begin, const char* end) { Add(std::string_view(begin, static_cast<std::size_t>(end - begin))); }
-    void Add(std::string_view field)
-    {
-        if (!mFirst)
-            mLine += kDelimiter;
-        mFirst = false;
-        tk::AppendDelimitedItem(mLine, field, kDelimiter, kQuote, kZeroByte);
-    }
-
-    std::string mLine;
-    std::array<char, kScratchSize> mScratch{};
-    std::string mTagged; // a field of a text and a number: the text has no fixed limit
-    bool mFirst = true;
-};
 
 // The head met last, for field 16 of the next line: its Des text followed by ':', and its offset.
 struct PreviousHead {
@@ -241,7 +140,10 @@ public:
             mStepsOver[type] = false;
         if (mCollect)
             mStepsOver[kLineData] = mStepsOver[kJunction] = false;
-        Emit(tk::DelimitedText(kHeaderFields, kDelimiter, kQuote, kZeroByte));
+        mLine.Start();
+        for (std::string_view field : kHeaderFields)
+            mLine.Text(field);
+        Emit(mLine.Line());
     }
 
     // Walks the steps that lie whole in `bytes`, which start at file offset `offset`, and gives
@@ -278,12 +180,12 @@ private:
         }
     }
 
-    void Emit(const std::string& line)
+    void Emit(std::string_view line)
     {
         if (mLineSink)
             mLineSink(line);
         else
-            mListing.csvLines.push_back(line);
+            mListing.csvLines.emplace_back(line);
     }
 
     // Lists the record at the front of `rest`; gives its size, or 0 when it is cut short.
@@ -414,7 +316,7 @@ void WriteListing(const QString& csvPath, const Listing& listing)
 Listing WalkDrawingIntoCsv(tk::FileWindow& file, const QString& csvPath, PreviewFigures figures)
 {
     tk::AtomicFileWriter csv(csvPath);
-    Listing listing = WalkDrawingFile(file, figures, [&csv](const std::string& line) {
+    Listing listing = WalkDrawingFile(file, figures, [&csv](std::string_view line) {
         csv.Write(line);
         csv.Write(kLineEnd);
     });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk {
@@ -35,7 +36,7 @@ enum class PreviewFigures { Collect, Skip };
 Listing WalkDrawing(std::span<const std::uint8_t> drawing, PreviewFigures figures = PreviewFigures::Collect);
 Listing WalkDrawing(const QByteArray& drawing, PreviewFigures figures = PreviewFigures::Collect);
 // Takes each CSV line (without its line end) as the walk makes it.
-using CsvLineSink = std::function<void(const std::string& line)>;
+using CsvLineSink = std::function<void(std::string_view line)>;
 
 // The same for a drawing read piece by piece through `file` rather than whole. With a
 // `lineSink`, the CSV lines go to it, in order, instead of into csvLines. Throws tk::FileError.

@@ -1,0 +1,53 @@
+#pragma once
+#include "NumberText.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace recorddump {
+
+// Builds one listing line field by field straight into a reused buffer: fields are joined by
+// commas and quoted (inner quotes doubled) for a blank, a comma, a double quote or a control
+// character of code 1 to 31; a zero byte (an empty marker byte) is written as it stands.
+class CsvLineBuilder {
+public:
+    // Starts a new line; the text given by Line() before is gone.
+    void Start()
+    {
+        mUsed = 0;
+        mFirst = true;
+    }
+    std::string_view Line() const { return {mLine.data(), mUsed}; }
+
+    void Text(std::string_view text) { Add(text); }
+    void Character(std::uint8_t byte) { Add(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
+    void Decimal(unsigned value);
+    // Two numbers apart by a blank ("%u %u").
+    void DecimalPair(unsigned first, unsigned second);
+    // `count` bytes (at most kMaxHexBytes) as two lower-case hexadecimal digits each, apart by
+    // blanks ("%02x %02x ...").
+    void HexBytes(const std::uint8_t* bytes, std::size_t count);
+    // `prefix`, then `value` in upper-case hexadecimal of at least four digits ("%s%04zX").
+    void TaggedHex(std::string_view prefix, std::size_t value);
+
+    static constexpr std::size_t kMaxHexBytes = 8;
+
+private:
+    // Room for the longest number field: two 64-bit numbers in decimal with a blank between, or
+    // kMaxHexBytes bytes in hexadecimal with blanks.
+    static constexpr std::size_t kScratchSize = 48;
+    static_assert(kScratchSize >= 2 * kMaxDecimalDigits + 1 && kScratchSize >= 3 * kMaxHexBytes);
+
+    void Add(const char* begin, const char* end) { Add(std::string_view(begin, static_cast<std::size_t>(end - begin))); }
+    void Add(std::string_view field);
+
+    std::string mLine;     // grows to the longest line once; only its first mUsed characters count
+    std::size_t mUsed = 0;
+    std::array<char, kScratchSize> mScratch{};
+    std::string mTagged;   // a field of a text and a number: the text has no fixed limit
+    bool mFirst = true;
+};
+
+} // namespace recorddump
