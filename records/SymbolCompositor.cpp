@@ -2,6 +2,7 @@
 #include "PinText.h"
 #include "toolkit/Canvas.h"
 #include <bit>
+#include <span>
 
 namespace records {
 
@@ -29,17 +30,25 @@ SymbolImage::Word ColumnMask(int word, int left, int right)
 // transparent in the copy and leaves the canvas as it was.
 void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
 {
+    constexpr int bits = SymbolImage::kWordBits;
     const QRgb paper = tk::ToQRgb(kBitmapPaper), textPaper = tk::ToQRgb(kTextPaper);
+    QRgb* const rows = target.ScanLine(0);
+    const qsizetype stride = target.RowStride();
     for (auto stamp = stamps.rbegin(); stamp != stamps.rend(); ++stamp) {
         const QRect area = QRect(stamp->at, stamp->image.size()).intersected(visible);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(stamp->image.constScanLine(y - stamp->at.y()));
-            QRgb* canvasLine = target.ScanLine(origin.y() + y) + origin.x();
+            QRgb* canvasLine = rows + (origin.y() + y) * stride + origin.x();
+            const std::span<SymbolImage::Word> coveredRow = covered.Row(y);
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb pixel = line[x - stamp->at.x()];
-                if (IsSameColour(pixel, textPaper) || covered.IsInk(x, y))
+                if (IsSameColour(pixel, textPaper))
                     continue;
-                covered.SetInk(x, y);
+                SymbolImage::Word& word = coveredRow[static_cast<std::size_t>(x / bits)];
+                const SymbolImage::Word bit = SymbolImage::Word{1} << (x % bits);
+                if (word & bit)
+                    continue;
+                word |= bit;
                 if (!IsSameColour(pixel, paper))
                     canvasLine[x] = pixel | kOpaque;
             }
@@ -52,15 +61,17 @@ void DrawInk(tk::Canvas& target, QPoint origin, QRect visible, const SymbolImage
     const QRgb ink = tk::ToQRgb(kBitmapInk) | kOpaque;
     const int firstWord = visible.left() / SymbolImage::kWordBits;
     const int lastWord = visible.right() / SymbolImage::kWordBits;
+    QRgb* const rows = target.ScanLine(0);
+    const qsizetype stride = target.RowStride();
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const auto row = image.Row(y);
-        QRgb* line = target.ScanLine(origin.y() + y);
+        QRgb* line = rows + (origin.y() + y) * stride + origin.x();
         for (int w = firstWord; w <= lastWord; ++w) {
             SymbolImage::Word bits = row[static_cast<std::size_t>(w)] & ColumnMask(w, visible.left(), visible.right() + 1);
             if (covered)
                 bits &= ~covered->Row(y)[static_cast<std::size_t>(w)];
             while (bits) {
-                line[origin.x() + w * SymbolImage::kWordBits + std::countr_zero(bits)] = ink;
+                line[w * SymbolImage::kWordBits + std::countr_zero(bits)] = ink;
                 bits &= bits - 1;
             }
         }

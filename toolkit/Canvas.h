@@ -56,6 +56,8 @@ public:
     // Row y (0 <= y < Height()) for writing pixels directly, as the symbol compositor does;
     // valid until the canvas is resized.
     QRgb* ScanLine(int y);
+    // Pixels from the start of one row to the start of the next, for walking rows from ScanLine(0).
+    qsizetype RowStride() const { return mImage.bytesPerLine() / qsizetype(sizeof(QRgb)); }
 
 private:
     // The Qt font and metrics of `font`, made again only when the font changes.
