@@ -4,11 +4,13 @@
 #include "apps/schematic/DrawingRender.h"
 #include "apps/schematic/SettingsWindows.h"
 #include "core/ByteCursor.h"
+#include "core/LargeBlocks.h"
 #include "records/Bitmap.h"
 #include "records/PinText.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FileIO.h"
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,14 +39,30 @@ private:
     schematic::SettingsWindows mWindows;
 };
 
-// The reference of the load figures: the whole file read into memory.
+// The reference of the load figures: the whole file read into memory. The memory comes from
+// the allocator of the loaded objects and is freed untimed, as the load's objects are: both then
+// find memory kept from the previous run, or fresh pages, alike.
 void BM_ReadFile(benchmark::State& state, const QString& name)
 {
     const QString path = bench::DrawingFile(name);
     for (auto _ : state) {
-        const QByteArray bytes = tk::ReadWholeFile(path);
-        benchmark::DoNotOptimize(bytes.constData());
-        state.SetBytesProcessed(state.bytes_processed() + bytes.size());
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            state.SkipWithError("the drawing cannot be opened");
+            break;
+        }
+        const auto size = static_cast<std::size_t>(file.size());
+        void* memory = core::AllocateLargeBlock(size);
+        const qint64 read = file.read(static_cast<char*>(memory), static_cast<qint64>(size));
+        benchmark::DoNotOptimize(memory);
+        state.PauseTiming();
+        core::FreeLargeBlock(memory, size);
+        state.ResumeTiming();
+        if (read != static_cast<qint64>(size)) {
+            state.SkipWithError("the drawing was not read whole");
+            break;
+        }
+        state.SetBytesProcessed(state.bytes_processed() + read);
     }
 }
 
