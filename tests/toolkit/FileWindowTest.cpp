@@ -56,6 +56,31 @@ TEST(FileWindow, GrowsToHoldAStepLongerThanAPiece)
     EXPECT_EQ(window.Offset(), 0u);
 }
 
+// A record longer than a piece, kept across a piece's end, then short steps again: the window
+// grows for it and goes on piece by piece afterwards.
+TEST(FileWindow, KeepsARecordLongerThanAPieceAndThenStepsOn)
+{
+    QTemporaryDir dir;
+    const QByteArray expected = PatternFile(dir.filePath("record.bin"), 6 * tk::FileWindow::kPieceSize + 31);
+    tk::FileWindow window(dir.filePath("record.bin"));
+    QByteArray seen;
+    const auto take = [&](std::size_t count) {
+        while (window.Bytes().size() < count && window.ReadMore()) {
+        }
+        count = std::min(count, window.Bytes().size());
+        EXPECT_EQ(window.Offset(), static_cast<std::size_t>(seen.size()));
+        seen += AsBytes(window.Bytes().first(count));
+        window.Consume(count);
+        return count;
+    };
+    take(tk::FileWindow::kPieceSize - 100);
+    take(tk::FileWindow::kPieceSize + tk::FileWindow::kPieceSize / 4 + 1);
+    take(3 * tk::FileWindow::kPieceSize);
+    while (take(4099) > 0) {
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(FileWindow, EmptyFileHoldsNothingAndMissingFileThrows)
 {
     QTemporaryDir dir;
