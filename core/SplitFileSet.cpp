@@ -20,19 +20,19 @@ void SplitFileSet::Write(SplitFile file, std::span<const std::uint8_t> bytes)
 {
     Target& target = mTargets[static_cast<std::size_t>(file)];
     if (!target.pieces->Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        ThrowCannotWrite(*target.file);
+        ThrowCannotWrite(target);
 }
 
-void SplitFileSet::ThrowCannotWrite(const QSaveFile& file)
+void SplitFileSet::ThrowCannotWrite(const Target& target)
 {
-    throw tk::FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    throw tk::FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(target.file->fileName(), target.pieces->FailureReason()));
 }
 
 void SplitFileSet::Close()
 {
     for (Target& target : mTargets) {
         if (!target.pieces->Finish())
-            ThrowCannotWrite(*target.file);
+            ThrowCannotWrite(target);
     }
     // Each file is synced and put in place on a thread of its own, so the waits for the disk
     // overlap (run here instead when no thread can be had); the first failure in file order is

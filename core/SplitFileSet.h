@@ -32,7 +32,7 @@ private:
         std::unique_ptr<QSaveFile> file;
         std::unique_ptr<tk::PieceWriter> pieces; // writes file
     };
-    [[noreturn]] static void ThrowCannotWrite(const QSaveFile& file);
+    [[noreturn]] static void ThrowCannotWrite(const Target& target);
 
     std::array<Target, kSplitFileOrder.size()> mTargets;
 };

@@ -20,12 +20,14 @@ QString CannotCreate(const QString& path, const QFileDevice& file)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(Shown(path), file.errorString());
 }
 
-// Qt gives no reason for a write cut short (a full device), so the message takes the system's,
-// which errno still holds right after the failing call.
-QString CannotWrite(const QString& path)
+QString CannotWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(path), reason);
 }
+
+// Qt gives no reason for a flush cut short (a full device), so the message takes the system's,
+// which errno still holds right after the failing call.
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 } // namespace
 
@@ -67,17 +69,17 @@ AtomicFileWriter::~AtomicFileWriter() = default;
 void AtomicFileWriter::Write(std::string_view bytes)
 {
     if (!mPieces->Write(bytes))
-        throw FileError(CannotWrite(mPath));
+        throw FileError(CannotWrite(mPath, mPieces->FailureReason()));
 }
 
 void AtomicFileWriter::Commit()
 {
     if (!mPieces->Finish())
-        throw FileError(CannotWrite(mPath));
+        throw FileError(CannotWrite(mPath, mPieces->FailureReason()));
     if (mSaveFile)
         CommitSaveFile(*mSaveFile);
     else if (!mFile->flush())
-        throw FileError(CannotWrite(mPath));
+        throw FileError(CannotWrite(mPath, SystemReason()));
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
@@ -90,9 +92,9 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 void CommitSaveFile(QSaveFile& file)
 {
     if (!file.flush())
-        throw FileError(CannotWrite(file.fileName()));
+        throw FileError(CannotWrite(file.fileName(), SystemReason()));
     if (!file.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(file.fileName()), file.errorString()));
+        throw FileError(CannotWrite(file.fileName(), file.errorString()));
 }
 
 void AppendToFile(const QString& path, const QByteArray& bytes)
@@ -102,7 +104,7 @@ void AppendToFile(const QString& path, const QByteArray& bytes)
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(Shown(path), file.errorString()));
     const qint64 sizeBefore = file.size();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString message = CannotWrite(path);
+        const QString message = CannotWrite(path, SystemReason());
         if (!file.isSequential())
             file.resize(sizeBefore); // take back a partial entry
         throw FileError(message);

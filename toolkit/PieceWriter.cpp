@@ -1,6 +1,7 @@
 #include "PieceWriter.h"
 #include <QFileDevice>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 
 namespace tk {
@@ -30,11 +31,19 @@ bool PieceWriter::Finish()
     return written;
 }
 
+QString PieceWriter::FailureReason() const
+{
+    return mFailure != 0 ? QString::fromLocal8Bit(std::strerror(mFailure)) : mFile.errorString();
+}
+
 bool PieceWriter::WriteAtEnd(std::string_view bytes)
 {
     const auto size = static_cast<qint64>(bytes.size());
-    if (mFile.write(bytes.data(), size) != size || !mFile.flush())
+    errno = 0;
+    if (mFile.write(bytes.data(), size) != size || !mFile.flush()) {
+        mFailure = errno;
         return false;
+    }
     mWritten += size;
 #ifdef __linux__
     if (mWritten - mWritebackFrom >= kWritebackSize) {

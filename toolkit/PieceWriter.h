@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,11 +18,14 @@ public:
 
     explicit PieceWriter(QFileDevice& file);
 
-    // Appends `bytes`. False when a piece could not be written: errno and the file's error then
-    // tell why, and the file holds an unknown part of what was given.
+    // Appends `bytes`. False when a piece could not be written: FailureReason then tells why, and
+    // the file holds an unknown part of what was given.
     bool Write(std::string_view bytes);
     // Writes all that is gathered; false as Write.
     bool Finish();
+    // The system's reason for the last failed write. Qt gives none for a write cut short (a full
+    // device), so it is taken from errno right after the failing call.
+    QString FailureReason() const;
 
 private:
     // Writes `bytes` at the end of the file and starts their writeback when enough have gathered.
@@ -31,6 +35,7 @@ private:
     std::string mPending;          // the piece being filled
     long long mWritten = 0;        // bytes written so far
     long long mWritebackFrom = 0;  // the first byte whose writeback has not been started
+    int mFailure = 0;              // errno of the last failed write
 };
 
 } // namespace tk
