@@ -181,6 +181,26 @@ void BM_DrawAll(benchmark::State& state, const QString& name)
     }
 }
 
+// Opening a drawing as the viewer shows it: the load and the first paint on the A0 canvas,
+// which builds the symbol images. The growth figure compares it across drawing sizes.
+void BM_OpenAndPaint(benchmark::State& state, const QString& name)
+{
+    const DefaultSettings settings;
+    const QString path = bench::DrawingFile(name);
+    const QSize page = bench::A0Page();
+    tk::Canvas canvas(page.width(), page.height());
+    for (auto _ : state) {
+        records::PageState pageState;
+        core::ObjectList objects;
+        bench::LoadInto(pageState, objects, path);
+        schematic::DrawAll(objects, canvas);
+        benchmark::ClobberMemory();
+        state.PauseTiming(); // freeing the objects is not part of the opening
+        objects.ClearObjects();
+        state.ResumeTiming();
+    }
+}
+
 // The part of the render command besides loading: one paint on a fresh canvas and the PNG.
 void BM_PaintAndPng(benchmark::State& state, const QString& name)
 {
@@ -225,6 +245,8 @@ void RegisterAll()
         few(benchmark::RegisterBenchmark(("BM_LoadWithImages/" + name.toStdString()).c_str(), BM_Load, name, true), name);
     for (const QString& name : {QStringLiteral("big"), QStringLiteral("huge")})
         few(benchmark::RegisterBenchmark(("BM_DrawAll/" + name.toStdString()).c_str(), BM_DrawAll, name), name);
+    for (const QString& name : {QStringLiteral("big"), QStringLiteral("huge")})
+        few(benchmark::RegisterBenchmark(("BM_OpenAndPaint/" + name.toStdString()).c_str(), BM_OpenAndPaint, name), name);
     benchmark::RegisterBenchmark("BM_PaintAndPng/big", BM_PaintAndPng, QStringLiteral("big"))->Unit(benchmark::kMillisecond);
     for (const TypeDrawing& drawing : kTypeDrawings) {
         benchmark::RegisterBenchmark((std::string("BM_LoadType/") + drawing.name).c_str(), BM_LoadType, drawing)
