@@ -9,6 +9,7 @@
 #include "records/PinText.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FileIO.h"
+#include "toolkit/InkMask.h"
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -181,8 +182,9 @@ void BM_DrawAll(benchmark::State& state, const QString& name)
     }
 }
 
-// Opening a drawing as the viewer shows it: the load and the first paint on the A0 canvas,
-// which builds the symbol images. The growth figure compares it across drawing sizes.
+// Opening a drawing as a program that has painted nothing yet shows it: the load and the first
+// paint on the A0 canvas, which builds the symbol images. The growth figure compares it across
+// drawing sizes.
 void BM_OpenAndPaint(benchmark::State& state, const QString& name)
 {
     const DefaultSettings settings;
@@ -190,6 +192,9 @@ void BM_OpenAndPaint(benchmark::State& state, const QString& name)
     const QSize page = bench::A0Page();
     tk::Canvas canvas(page.width(), page.height());
     for (auto _ : state) {
+        state.PauseTiming();
+        tk::InkMaskCache::Instance().Forget(); // masks of earlier paints would make this a repaint
+        state.ResumeTiming();
         records::PageState pageState;
         core::ObjectList objects;
         bench::LoadInto(pageState, objects, path);
@@ -201,7 +206,8 @@ void BM_OpenAndPaint(benchmark::State& state, const QString& name)
     }
 }
 
-// The part of the render command besides loading: one paint on a fresh canvas and the PNG.
+// The part of the render command besides loading: one paint on a fresh canvas, in a program
+// that has painted nothing before, and the PNG.
 void BM_PaintAndPng(benchmark::State& state, const QString& name)
 {
     const DefaultSettings settings;
@@ -209,6 +215,9 @@ void BM_PaintAndPng(benchmark::State& state, const QString& name)
     core::ObjectList objects;
     bench::LoadInto(pageState, objects, bench::DrawingFile(name));
     for (auto _ : state) {
+        state.PauseTiming();
+        tk::InkMaskCache::Instance().Forget();
+        state.ResumeTiming();
         const tk::Canvas canvas = schematic::RenderToCanvas(objects, bench::A0Page());
         QBuffer png;
         png.open(QIODevice::WriteOnly);

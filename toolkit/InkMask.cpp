@@ -158,6 +158,15 @@ InkMaskCache& InkMaskCache::Instance()
     return cache;
 }
 
+void InkMaskCache::Forget()
+{
+    const std::lock_guard lock(mMutex);
+    mMasks.clear();
+    mBytes = 0;
+    std::fill(mSeen.begin(), mSeen.end(), 0);
+    mFullInPaint = std::numeric_limits<std::uint32_t>::max();
+}
+
 void InkMaskCache::BeginPaint()
 {
     const std::lock_guard lock(mMutex);

@@ -74,6 +74,9 @@ public:
         std::function<void(QPainter&)> draw;
     };
 
+    // Drops every mask and every figure seen, as in a program that has painted nothing yet.
+    void Forget();
+
     // Marks the start of a paint of a whole drawing: masks no figure used during the last two
     // paints may make room for new ones.
     void BeginPaint();

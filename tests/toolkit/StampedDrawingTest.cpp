@@ -2,6 +2,7 @@
 // before, stay pixel for pixel what Qt draws directly, wherever they stand and however often
 // they come.
 #include "toolkit/Canvas.h"
+#include "toolkit/InkMask.h"
 #include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -132,6 +133,33 @@ TEST(StampedTexts, AreWhatQtDrawsEverywhereOnTheCanvas)
         }
     });
     EXPECT_EQ(FirstDifference(canvas.Image(), reference), "");
+}
+
+// A figure is drawn by its caller the first time, stamped from its mask from the second time
+// on, and drawn by its caller again once the cache has forgotten it.
+TEST(InkMaskCache, KeepsAFigureFromItsSecondSightUntilForgotten)
+{
+    tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
+    cache.Forget();
+    const auto recipe = [] {
+        return tk::InkMaskCache::Recipe{QSize(16, 16), QPoint(2, 2), tk::InkShape::Solid,
+                                        [](QPainter& painter) { painter.fillRect(QRect(5, 6, 3, 2), Qt::black); }};
+    };
+    const std::string key = "test figure";
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRgb red = qRgb(255, 0, 0);
+
+    EXPECT_FALSE(cache.Stamp(key, recipe, image, QPoint(10, 10), red));
+    ASSERT_TRUE(cache.Stamp(key, recipe, image, QPoint(10, 10), red));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inked = x >= 13 && x < 16 && y >= 14 && y < 16;
+            EXPECT_EQ(image.pixel(x, y) & 0xFFFFFFu, (inked ? red : qRgb(255, 255, 255)) & 0xFFFFFFu) << x << "," << y;
+        }
+
+    cache.Forget();
+    EXPECT_FALSE(cache.Stamp(key, recipe, image, QPoint(10, 10), red));
 }
 
 } // namespace
