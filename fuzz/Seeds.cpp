@@ -85,7 +85,7 @@ std::vector<Bytes> RecordTextSeeds()
             support::AnnotateRecord(1, 2, 3, "eight888", std::nullopt, 0),
             support::AnnotateRecord(1, 2, 3, "long", 0xF0),
             support::DocBoxRecord(0, 0, 100, 50, "one\rtwo\x8Dthree\nfour\r\n\0five\r"s),
-            support::DocBoxRecord(0, 0, 100, 50, std::string(40, 'w') + "\r")};
+            support::DocBoxRecord(0, 0, 100, 50, std::string(40, 'w') + '\r')};
 }
 
 std::vector<Bytes> SettingsSeeds()
