@@ -1,19 +1,16 @@
 #include "LargeBlocks.h"
+#include "toolkit/HugePages.h"
 #include <cstdlib>
 #include <mutex>
 #include <vector>
-#include <sys/mman.h>
 
 namespace core {
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // What freed blocks the process keeps for the next drawing in all: reloading a drawing then
 // finds its memory ready instead of faulting in and clearing fresh pages again.
 constexpr std::size_t kKeptLimit = std::size_t{64} << 20;
-
-std::size_t RoundedToHugePages(std::size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
 
 // Freed huge-page blocks, by size, kept for reuse up to kKeptLimit.
 class KeptBlocks {
@@ -67,26 +64,22 @@ KeptBlocks& Kept()
 
 void* AllocateLargeBlock(std::size_t size)
 {
-    if (size < kHugePage) {
+    if (size < tk::kHugePageSize) {
         if (void* block = std::malloc(size == 0 ? 1 : size))
             return block;
         throw std::bad_alloc();
     }
-    const std::size_t rounded = RoundedToHugePages(size);
+    const std::size_t rounded = tk::RoundedToHugePages(size);
     if (void* block = Kept().Take(rounded))
         return block;
-    void* block = std::aligned_alloc(kHugePage, rounded);
-    if (block == nullptr)
-        throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(block, rounded, MADV_HUGEPAGE); // only advice: without huge pages the block works the same
-#endif
-    return block;
+    if (void* block = tk::AllocateHugePages(rounded))
+        return block;
+    throw std::bad_alloc();
 }
 
 void FreeLargeBlock(void* block, std::size_t size) noexcept
 {
-    if (size >= kHugePage && Kept().Keep(block, RoundedToHugePages(size)))
+    if (size >= tk::kHugePageSize && Kept().Keep(block, tk::RoundedToHugePages(size)))
         return;
     std::free(block);
 }

@@ -314,7 +314,13 @@ const Canvas::ResolvedFont& Canvas::Resolved() const
 {
     if (!mResolved || !(mResolved->font == font)) {
         const QFont qfont = font.ToQFont();
-        mResolved.emplace(ResolvedFont{font, qfont, QFontMetrics(qfont)});
+        std::string maskKey(1, 'T');
+        AppendKey(maskKey, font.size);
+        AppendKey(maskKey, font.bold);
+        AppendKey(maskKey, font.italic);
+        AppendKey(maskKey, font.name.size());
+        maskKey.append(reinterpret_cast<const char*>(font.name.utf16()), font.name.size() * sizeof(char16_t));
+        mResolved.emplace(ResolvedFont{font, qfont, QFontMetrics(qfont), std::move(maskKey)});
     }
     return *mResolved;
 }
@@ -327,12 +333,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (brush.style == BrushStyle::Solid)
         FillRect(x, y, x + resolved.metrics.horizontalAdvance(text), y + resolved.metrics.height());
     // Texts repeat on every repaint: Qt draws each once per font and the canvas stamps it after.
-    std::string key(1, 'T');
-    AppendKey(key, font.size);
-    AppendKey(key, font.bold);
-    AppendKey(key, font.italic);
-    AppendKey(key, font.name.size());
-    key.append(reinterpret_cast<const char*>(font.name.utf16()), font.name.size() * sizeof(char16_t));
+    std::string key = resolved.maskKey;
     key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t));
     const auto recipe = [&] {
         // Room on every side for glyphs that reach beyond their advance or line.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tk {
@@ -65,6 +66,7 @@ private:
         Font font;
         QFont qfont;
         QFontMetrics metrics;
+        std::string maskKey; // what names the font in the keys of text masks
     };
     const ResolvedFont& Resolved() const;
     void DrawSegment(QPoint from, QPoint to, int& patternPhase);

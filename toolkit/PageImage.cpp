@@ -1,11 +1,10 @@
 #include "PageImage.h"
+#include "HugePages.h"
 #include <cstdlib>
-#include <sys/mman.h>
 
 namespace tk {
 
 namespace {
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // Pictures below this size gain nothing from large pages.
 constexpr std::size_t kLargeImageBytes = std::size_t{8} << 20;
 
@@ -19,11 +18,9 @@ QImage MakePageImage(int width, int height, QImage::Format format)
     const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
     if (width <= 0 || height <= 0 || bytes < kLargeImageBytes)
         return QImage(std::max(0, width), std::max(0, height), format);
-    const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    void* pixels = std::aligned_alloc(kLargePage, rounded);
+    void* pixels = AllocateHugePages(RoundedToHugePages(bytes));
     if (pixels == nullptr)
         return QImage(width, height, format);
-    madvise(pixels, rounded, MADV_HUGEPAGE); // only a hint: without it the pages are small
     return QImage(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(bytesPerLine), format, FreePixels,
                   pixels);
 }
