@@ -2,6 +2,7 @@
 // openbox): the frames of the main window and of the preview of the largest page, title bars
 // included, lie inside the work area the window manager announces.
 #include "recordbuilder/RecordBuilder.h"
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -12,19 +13,35 @@
 
 namespace {
 
-constexpr int kStartMs = 20000;       // a process that does not start or answer fails the test
-constexpr int kPolls = 200;           // how often the windows are looked at before the checks
+constexpr int kStartMs = 20000;  // a process that does not start or answer fails the test
+constexpr int kSettleMs = 60000; // how long the window manager and the windows get to settle, under load
 constexpr int kPollPauseMs = 100;
+constexpr int kStopMs = 5000; // a process asked to end gets this long before it is killed
+constexpr int kWindowManagerAttempts = 3;
 constexpr std::int8_t kA0PageCode = 4;
 
-// Runs a program to its end and gives its standard output.
+// Runs a program to its end and gives its standard output, or what it said on standard error when
+// it printed nothing else (so a failure message shows why a query came back empty).
 QString Output(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(kStartMs);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return output.isEmpty() ? QString::fromLocal8Bit(process.readAllStandardError()) : output;
+}
+
+// Asks a process to end, so that an X server removes its socket, and kills it when it does not.
+void Stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(kStopMs)) {
+        process.kill();
+        process.waitForFinished(kStartMs);
+    }
 }
 
 // The numbers of a property as xprop prints it ("NAME(CARDINAL) = 1, 1, 20, 5").
@@ -50,25 +67,47 @@ protected:
         mServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                                QStringLiteral("0"), QStringLiteral("1920x1200x24"),
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!mServer.waitForStarted(kStartMs) || !mServer.waitForReadyRead(kStartMs))
+        // The server writes its display number and a line end once it takes clients.
+        bool ready = mServer.waitForStarted(kStartMs);
+        while (ready && !mServer.canReadLine())
+            ready = mServer.waitForReadyRead(kStartMs);
+        if (!ready)
             GTEST_SKIP() << "no X server could be started (Xvfb): " << mServer.errorString().toStdString();
         mEnvironment = QProcessEnvironment::systemEnvironment();
-        mEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(mServer.readAll()).trimmed());
+        mEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(mServer.readLine()).trimmed());
         mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         mEnvironment.insert(QStringLiteral("S01_CONFIG_DIR"), mDir.path());
         mWindowManager.setProcessEnvironment(mEnvironment);
-        mWindowManager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(mWindowManager.waitForStarted(kStartMs)) << "openbox: " << mWindowManager.errorString().toStdString();
-        for (int i = 0; i < kPolls && !Root(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains(QLatin1String("window id")); ++i)
-            QThread::msleep(kPollPauseMs);
+        // A window manager that ends before it manages the screen is started again, up to a few times.
+        QString said;
+        for (int attempt = 0; attempt < kWindowManagerAttempts && !StartWindowManager(); ++attempt)
+            said += mWindowManager.readAllStandardError();
+        ASSERT_EQ(mWindowManager.state(), QProcess::Running)
+            << "openbox does not manage display " << mEnvironment.value(QStringLiteral("DISPLAY")).toStdString()
+            << "; the root window says: " << Root(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).trimmed().toStdString()
+            << "; openbox said: " << said.toStdString();
+    }
+
+    // Starts openbox and waits until it announces itself on the root window; false when it ended first.
+    bool StartWindowManager()
+    {
+        mWindowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!mWindowManager.waitForStarted(kStartMs))
+            return false;
+        // Waiting on openbox between the looks notices at once when it ends.
+        for (const QDeadlineTimer deadline(kSettleMs); !deadline.hasExpired();) {
+            if (Root(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains(QLatin1String("window id")))
+                return true;
+            if (mWindowManager.waitForFinished(kPollPauseMs))
+                return false;
+        }
+        return true; // still running without announcing itself: the checks below say what is missing
     }
 
     void TearDown() override
     {
-        for (QProcess* process : {&mViewer, &mWindowManager, &mServer}) {
-            process->kill();
-            process->waitForFinished(kStartMs);
-        }
+        for (QProcess* process : {&mViewer, &mWindowManager, &mServer})
+            Stop(*process);
     }
 
     QString Root(const QString& property) const
@@ -115,7 +154,7 @@ TEST_F(WindowManager, FramesOfTheLargestPageLieInsideTheWorkArea)
     // The windows settle once the window manager has decorated them and they have refitted.
     QRect area;
     std::optional<Frame> frames[2];
-    for (int i = 0; i < kPolls; ++i) {
+    for (const QDeadlineTimer deadline(kSettleMs); !deadline.hasExpired(); QThread::msleep(kPollPauseMs)) {
         const QList<int> workArea = Numbers(Root(QStringLiteral("_NET_WORKAREA")));
         if (workArea.size() >= 4)
             area = QRect(workArea[0], workArea[1], workArea[2], workArea[3]);
@@ -124,7 +163,6 @@ TEST_F(WindowManager, FramesOfTheLargestPageLieInsideTheWorkArea)
         if (!area.isEmpty() && frames[0] && frames[1] && frames[0]->decorated && frames[1]->decorated
             && area.contains(frames[0]->rect) && area.contains(frames[1]->rect))
             break;
-        QThread::msleep(kPollPauseMs);
     }
     ASSERT_FALSE(area.isEmpty()) << "openbox announces no work area";
     for (int w = 0; w < 2; ++w) {
