@@ -1,62 +1,18 @@
 #include "LargeBlocks.h"
+#include "KeptBlocks.h"
 #include "toolkit/HugePages.h"
 #include <cstdlib>
-#include <mutex>
-#include <vector>
 
 namespace core {
 
 namespace {
 
-// What freed blocks the process keeps for the next drawing in all: reloading a drawing then
-// finds its memory ready instead of faulting in and clearing fresh pages again.
+// What freed huge-page blocks the process keeps for the next drawing in all.
 constexpr std::size_t kKeptLimit = std::size_t{64} << 20;
-
-// Freed huge-page blocks, by size, kept for reuse up to kKeptLimit.
-class KeptBlocks {
-public:
-    ~KeptBlocks()
-    {
-        for (const Block& block : mBlocks)
-            std::free(block.memory);
-    }
-    void* Take(std::size_t size)
-    {
-        const std::lock_guard lock(mMutex);
-        for (auto block = mBlocks.begin(); block != mBlocks.end(); ++block) {
-            if (block->size == size) {
-                void* memory = block->memory;
-                mKept -= size;
-                mBlocks.erase(block);
-                return memory;
-            }
-        }
-        return nullptr;
-    }
-    // True when the block is kept; false when the caller must free it.
-    bool Keep(void* memory, std::size_t size)
-    {
-        const std::lock_guard lock(mMutex);
-        if (mKept + size > kKeptLimit)
-            return false;
-        mBlocks.push_back(Block{memory, size});
-        mKept += size;
-        return true;
-    }
-
-private:
-    struct Block {
-        void* memory;
-        std::size_t size;
-    };
-    std::mutex mMutex;
-    std::vector<Block> mBlocks;
-    std::size_t mKept = 0;
-};
 
 KeptBlocks& Kept()
 {
-    static KeptBlocks kept;
+    static KeptBlocks kept(kKeptLimit, std::free);
     return kept;
 }
 

@@ -86,6 +86,8 @@ private:
             mMessages.Message(QStringLiteral("%1 : Type %2").arg(FormatRecordOffset(mFile.Offset() + start), FormatTypeCode(type)));
             return Outcome::Ended;
         }
+        if (handler->fixedSize != 0)
+            return ReadRun(cursor, bytes, start, *handler);
         NorvexObject* object = nullptr;
         try {
             object = handler->read(cursor, mObjects);
@@ -109,6 +111,26 @@ private:
             for (SplitFile file : handler->splitFiles)
                 mSplitFiles->Write(file, record);
         }
+        return Outcome::Read;
+    }
+
+    // Reads the records of the handler's type that follow one another whole from `start`, the
+    // cursor standing on the first; CutShort when even that one runs past the window.
+    Outcome ReadRun(ByteCursor& cursor, std::span<const std::uint8_t> bytes, std::size_t start, const RecordHandler& handler)
+    {
+        const std::uint8_t type = bytes[start];
+        std::size_t end = start;
+        while (bytes.size() - end >= handler.fixedSize && bytes[end] == type)
+            end += handler.fixedSize;
+        if (end == start)
+            return Outcome::CutShort;
+        const auto run = bytes.subspan(start, end - start);
+        if (handler.readRun)
+            handler.readRun(run, mObjects);
+        cursor.Skip(run.size());
+        if (mSplitFiles)
+            for (SplitFile file : handler.splitFiles)
+                mSplitFiles->Write(file, run);
         return Outcome::Read;
     }
 

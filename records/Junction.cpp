@@ -4,8 +4,6 @@
 
 namespace records {
 
-Junction::Junction(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
-
 int Junction::X() const { return core::ReadU16(&mBytes[kXOffset]); }
 int Junction::Y() const { return core::ReadU16(&mBytes[kYOffset]); }
 

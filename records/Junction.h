@@ -2,6 +2,7 @@
 #include "core/Bytes.h"
 #include "core/ByteCursor.h"
 #include "core/NorvexObject.h"
+#include "FixedRecord.h"
 #include <array>
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Junction : public core::NorvexObject {
 public:
     static constexpr std::size_t kRecordSize = core::kBlockSize;
 
-    explicit Junction(core::ByteCursor& cursor);
+    explicit Junction(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
     void Draw(tk::Painter& canvas) override;
 
     int X() const;

@@ -8,8 +8,6 @@ namespace {
 constexpr std::size_t kLineTypeOffset = 9;
 } // namespace
 
-LineData::LineData(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
-
 int LineData::X1() const { return core::ReadU16(&mBytes[kX1Offset]); }
 int LineData::Y1() const { return core::ReadU16(&mBytes[kY1Offset]); }
 int LineData::X2() const { return core::ReadU16(&mBytes[kX2Offset]); }

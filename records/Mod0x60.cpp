@@ -12,8 +12,6 @@ constexpr int kCrossBefore = 4;
 constexpr int kCrossAfter = 5;
 } // namespace
 
-Mod0x60::Mod0x60(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
-
 int Mod0x60::X() const { return core::ReadU16(&mBytes[kXOffset]); }
 int Mod0x60::Y() const { return core::ReadU16(&mBytes[kYOffset]); }
 int Mod0x60::Radius() const { return core::ReadU8(&mBytes[kRadiusOffset]); }

@@ -2,6 +2,7 @@
 #include "core/Bytes.h"
 #include "core/ByteCursor.h"
 #include "core/NorvexObject.h"
+#include "FixedRecord.h"
 #include <array>
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Mod0x60 : public core::NorvexObject {
 public:
     static constexpr std::size_t kRecordSize = core::kBlockSize;
 
-    explicit Mod0x60(core::ByteCursor& cursor);
+    explicit Mod0x60(core::ByteCursor& cursor) : mBytes(TakeFixed<kRecordSize>(cursor)) {}
     void Draw(tk::Painter& canvas) override;
 
     int X() const;

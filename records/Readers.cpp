@@ -18,12 +18,20 @@ core::NorvexObject* Read(core::ByteCursor& cursor, core::ObjectList& objects)
     return &objects.Emplace<Record>(cursor);
 }
 
-// Walks past a record of `size` bytes; the split keeps no object of it.
-template <std::size_t size>
-core::NorvexObject* SkipFixed(core::ByteCursor& cursor, core::ObjectList&)
+template <class Record>
+void ReadRun(std::span<const std::uint8_t> records, core::ObjectList& objects)
 {
-    cursor.Skip(size);
-    return nullptr;
+    for (std::size_t at = 0; at < records.size(); at += Record::kRecordSize) {
+        core::ByteCursor cursor(records.subspan(at, Record::kRecordSize));
+        objects.Emplace<Record>(cursor);
+    }
+}
+
+// The handler of a type whose records are all one size.
+template <class Record>
+core::RecordHandler FixedSize(std::vector<core::SplitFile> splitFiles)
+{
+    return {{}, std::move(splitFiles), {}, Record::kRecordSize, ReadRun<Record>};
 }
 
 template <void (*skip)(core::ByteCursor&)>
@@ -48,11 +56,11 @@ core::ReaderTable StandardReaders(PageState& page)
     const std::vector<SplitFile> everySplitFile(core::kSplitFileOrder.begin(), core::kSplitFileOrder.end());
     return {
         {type::Header, {readViewerHeader, everySplitFile, HeaderPageIndex}},
-        {type::LineData, {Read<LineData>, {SplitFile::Line}, {}}},
-        {type::Junction, {Read<Junction>, {SplitFile::Junction}, {}}},
-        {type::Annotate, {Read<Annotate>, {SplitFile::Annotate}, {}}},
+        {type::LineData, FixedSize<LineData>({SplitFile::Line})},
+        {type::Junction, FixedSize<Junction>({SplitFile::Junction})},
+        {type::Annotate, FixedSize<Annotate>({SplitFile::Annotate})},
         {type::DocBox, {Read<DocBox>, {SplitFile::DocBox}, {}}},
-        {type::Mod0x60, {Read<Mod0x60>, {}, {}}},
+        {type::Mod0x60, FixedSize<Mod0x60>({})},
         {type::Bitmap, {Read<Bitmap>, {SplitFile::Bitmap}, {}}},
     };
 }
@@ -61,11 +69,9 @@ core::ReaderTable SplitReaders(PageState& page)
 {
     namespace type = core::RecordType;
     core::ReaderTable readers = StandardReaders(page);
-    readers.at(type::LineData).read = SkipFixed<LineData::kRecordSize>;
-    readers.at(type::Junction).read = SkipFixed<Junction::kRecordSize>;
-    readers.at(type::Annotate).read = SkipFixed<Annotate::kRecordSize>;
+    for (const std::uint8_t fixedSizeType : {type::LineData, type::Junction, type::Annotate, type::Mod0x60})
+        readers.at(fixedSizeType).readRun = nullptr;
     readers.at(type::DocBox).read = SkipVariable<DocBox::SkipRecord>;
-    readers.at(type::Mod0x60).read = SkipFixed<Mod0x60::kRecordSize>;
     readers.at(type::Bitmap).read = SkipVariable<Bitmap::SkipRecord>;
     return readers;
 }

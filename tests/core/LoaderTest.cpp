@@ -410,6 +410,47 @@ TEST_F(LoaderTest, RecordsAcrossReadPiecesLoadAndSplitWhole)
     EXPECT_EQ(SplitContents(result.exportDir), expected);
 }
 
+// Runs of records of one type and one size, of 1 to 40 records, straddle the read pieces'
+// ends, and the last run ends in a line cut short: every whole record loads and is split in
+// file order, and the message names the cut record's own offset, not its run's.
+TEST_F(LoaderTest, RunsOfOneTypeAcrossReadPiecesLoadAndSplitWhole)
+{
+    const Bytes header = support::HeaderRecord(0);
+    const struct {
+        Bytes record;
+        const char* kind;
+        const char* splitFile;
+    } types[] = {{support::LineRecord(1, 2, 3, 4, 1), "LineData", "Line"},
+                 {support::JunctionRecord(5, 6), "Junction", "Junction"},
+                 {support::AnnotateRecord(5, 6, 1, "run"), "Annotate", "Annotate"}};
+    Bytes drawing = header;
+    Contents expected = AllSplitFiles(header);
+    std::vector<std::string> kinds = {"Header"};
+    for (int run = 0; drawing.size() < 3 * tk::FileWindow::kPieceSize; ++run) {
+        const auto& type = types[run % 3];
+        for (int i = 0; i < 1 + run % 40; ++i) {
+            drawing.insert(drawing.end(), type.record.begin(), type.record.end());
+            expected[type.splitFile].insert(expected[type.splitFile].end(), type.record.begin(), type.record.end());
+            kinds.push_back(type.kind);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        drawing.insert(drawing.end(), types[0].record.begin(), types[0].record.end());
+        expected["Line"].insert(expected["Line"].end(), types[0].record.begin(), types[0].record.end());
+        kinds.push_back("LineData");
+    }
+    const std::size_t size = drawing.size();
+    drawing.insert(drawing.end(), types[0].record.begin(), types[0].record.end() - 1);
+    const core::LoadResult result = Load(Write("runs.s01", drawing), true);
+
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(Kinds(mObjects), kinds);
+    EXPECT_EQ(mSink.messages, QStringList{QStringLiteral("Record at offset %1 (%2), Type 10, is cut short by the end of the file")
+                                              .arg(size)
+                                              .arg(core::FormatRecordOffset(size))});
+    EXPECT_EQ(SplitContents(result.exportDir), expected);
+}
+
 TEST(RecordOffset, IsPrintedLikeAPointer)
 {
     EXPECT_EQ(core::FormatRecordOffset(0), "0x0000000000000000");
