@@ -66,7 +66,9 @@ ExtentIndex::ExtentIndex(const std::vector<Rect>& rects)
             forEachCell(rect, [&counts](std::size_t cell) { ++counts[cell + 1]; });
     for (std::size_t cell = 0; cell < cellCount; ++cell)
         counts[cell + 1] += counts[cell];
-    mCellStart = counts;
+    mCells.resize(cellCount);
+    for (std::size_t cell = 0; cell < cellCount; ++cell)
+        mCells[cell] = Cell{counts[cell], counts[cell + 1] - counts[cell], {}};
     mCellEntries.resize(counts.back());
     for (std::size_t index = 0; index < rects.size(); ++index) {
         const Rect& rect = rects[index];
@@ -78,6 +80,8 @@ ExtentIndex::ExtentIndex(const std::vector<Rect>& rects)
         else
             forEachCell(rect, [&](std::size_t cell) { mCellEntries[counts[cell]++] = CutToCell(rect, number, cell); });
     }
+    for (Cell& cell : mCells)
+        std::copy_n(mCellEntries.begin() + cell.start, std::min(cell.count, kEntriesAtHand), cell.first.begin());
 }
 
 ExtentIndex::CellSpan ExtentIndex::Columns(const Rect& rect) const
@@ -108,23 +112,26 @@ ExtentIndex::CellEntry ExtentIndex::CutToCell(const Rect& rect, std::uint32_t nu
                      local(rect.right, cellLeft, mColumnShift), local(rect.bottom, cellTop, mRowShift), number};
 }
 
-std::optional<std::size_t> ExtentIndex::FirstAt(int x, int y) const
+std::optional<std::uint32_t> ExtentIndex::FirstAt(int x, int y) const
 {
-    // The answer is kept as a plain number until the end: an optional built up in memory as the
-    // search goes costs a stall when it is returned.
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    std::size_t first = kNone;
+    constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t first = kNone;
     const std::int64_t fromLeft = x - mLeft, fromTop = y - mTop;
     const std::int64_t column = fromLeft >> mColumnShift, row = fromTop >> mRowShift;
     if (fromLeft >= 0 && fromTop >= 0 && column < mColumns && row < mRows) {
-        const auto cell = static_cast<std::size_t>(row * mColumns + column);
+        const Cell& cell = mCells[static_cast<std::size_t>(row * mColumns + column)];
         const std::int64_t localX = fromLeft - (column << mColumnShift), localY = fromTop - (row << mRowShift);
-        const auto end = mCellEntries.begin() + mCellStart[cell + 1];
-        const auto found = std::find_if(mCellEntries.begin() + mCellStart[cell], end, [localX, localY](const CellEntry& entry) {
+        const auto holds = [localX, localY](const CellEntry& entry) {
             return entry.left <= localX && localX <= entry.right && entry.top <= localY && localY <= entry.bottom;
-        });
-        if (found != end)
+        };
+        const auto atHand = cell.first.begin() + std::min(cell.count, kEntriesAtHand);
+        if (const auto found = std::find_if(cell.first.begin(), atHand, holds); found != atHand) {
             first = found->number;
+        } else if (cell.count > kEntriesAtHand) {
+            const auto begin = mCellEntries.begin() + cell.start + kEntriesAtHand, end = mCellEntries.begin() + cell.start + cell.count;
+            if (const auto rest = std::find_if(begin, end, holds); rest != end)
+                first = rest->number;
+        }
     }
     for (const Entry& large : mLarge) {
         if (large.number > first)

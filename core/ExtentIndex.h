@@ -1,5 +1,6 @@
 #pragma once
 #include "NorvexObject.h"
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,8 +17,9 @@ public:
     ExtentIndex() = default;
     explicit ExtentIndex(const std::vector<Rect>& rects);
 
-    // The number of the first rectangle that holds (x, y); none when no rectangle does.
-    std::optional<std::size_t> FirstAt(int x, int y) const;
+    // The number of the first rectangle that holds (x, y); none when no rectangle does. Eight
+    // bytes, so the answer comes back in a register.
+    std::optional<std::uint32_t> FirstAt(int x, int y) const;
 
 private:
     struct CellSpan {
@@ -35,6 +37,13 @@ private:
         std::uint8_t left, top, right, bottom;
         std::uint32_t number;
     };
+    // A cell as a look-up meets it: where its entries are, with the first three at hand in half a
+    // cache line, so a point over a cell of up to three rectangles costs one memory access.
+    static constexpr std::uint32_t kEntriesAtHand = 3;
+    struct Cell {
+        std::uint32_t start = 0, count = 0;
+        std::array<CellEntry, kEntriesAtHand> first{};
+    };
     CellSpan Columns(const Rect& rect) const;
     CellSpan Rows(const Rect& rect) const;
     bool IsLarge(const Rect& rect) const;
@@ -43,7 +52,7 @@ private:
     std::int64_t mLeft = 0, mTop = 0;          // the grid's top-left corner
     int mColumnShift = 0, mRowShift = 0;       // cells are 1 << shift pixels wide and high
     std::int64_t mColumns = 0, mRows = 0;
-    std::vector<std::uint32_t> mCellStart;     // per cell, where its entries start in mCellEntries
+    std::vector<Cell> mCells;                  // row by row
     std::vector<CellEntry> mCellEntries;       // the rectangles of each cell, by ascending number
     std::vector<Entry> mLarge;                 // rectangles of many cells or past the grid, by ascending number
 };

@@ -18,7 +18,7 @@ SymbolLocator::SymbolLocator(const core::ObjectList& objects)
 
 Bitmap* SymbolLocator::At(int x, int y) const
 {
-    const std::optional<std::size_t> first = mIndex.FirstAt(x, y);
+    const std::optional<std::uint32_t> first = mIndex.FirstAt(x, y);
     return first ? mSymbols[*first] : nullptr;
 }
 
