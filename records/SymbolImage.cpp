@@ -7,32 +7,6 @@ SymbolImage::SymbolImage(int width, int height)
 {
 }
 
-bool SymbolImage::IsInk(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
-        return false;
-    return (Row(y)[static_cast<std::size_t>(x / kWordBits)] >> (x % kWordBits)) & 1u;
-}
-
-void SymbolImage::SetInk(int x, int y)
-{
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
-        return;
-    Row(y)[static_cast<std::size_t>(x / kWordBits)] |= Word{1} << (x % kWordBits);
-}
-
-std::span<const SymbolImage::Word> SymbolImage::Row(int y) const
-{
-    return std::span(mWords).subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(mWordsPerRow),
-                                     static_cast<std::size_t>(mWordsPerRow));
-}
-
-std::span<SymbolImage::Word> SymbolImage::Row(int y)
-{
-    return std::span(mWords).subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(mWordsPerRow),
-                                     static_cast<std::size_t>(mWordsPerRow));
-}
-
 QImage SymbolImage::ToQImage() const
 {
     QImage image(mWidth, mHeight, QImage::Format_RGB32);

@@ -28,11 +28,16 @@ public:
     std::size_t ByteSize() const { return mWords.size() * sizeof(Word); }
     // The memory the pixels of an image of that size take, without making it.
     static std::size_t ByteSizeOf(int width, int height) { return WordCount(width, height) * sizeof(Word); }
-    bool IsInk(int x, int y) const;
-    void SetInk(int x, int y);
+    // Inline: an image is built and read a pixel at a time.
+    bool IsInk(int x, int y) const { return Holds(x, y) && ((mWords[WordIndex(x, y)] >> BitOf(x)) & 1u); }
+    void SetInk(int x, int y)
+    {
+        if (Holds(x, y))
+            mWords[WordIndex(x, y)] |= Word{1} << BitOf(x);
+    }
     // The words of one row; bits at and beyond Width() are always clear.
-    std::span<const Word> Row(int y) const;
-    std::span<Word> Row(int y);
+    std::span<const Word> Row(int y) const { return std::span(mWords).subspan(RowStart(y), RowWords()); }
+    std::span<Word> Row(int y) { return std::span(mWords).subspan(RowStart(y), RowWords()); }
     // The image in colours: ink in kBitmapInk, paper in kBitmapPaper.
     QImage ToQImage() const;
     // The image at one bit per pixel: ink in kBitmapInk, paper transparent.
@@ -42,6 +47,12 @@ public:
 
 private:
     static int WordsPerRow(int width) { return (width + kWordBits - 1) / kWordBits; }
+    bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; }
+    std::size_t RowWords() const { return static_cast<std::size_t>(mWordsPerRow); }
+    std::size_t RowStart(int y) const { return static_cast<std::size_t>(y) * RowWords(); }
+    // Of a pixel inside the image.
+    std::size_t WordIndex(int x, int y) const { return RowStart(y) + static_cast<unsigned>(x) / kWordBits; }
+    static unsigned BitOf(int x) { return static_cast<unsigned>(x) % kWordBits; }
     static std::size_t WordCount(int width, int height)
     {
         return static_cast<std::size_t>(WordsPerRow(width)) * static_cast<std::size_t>(height);

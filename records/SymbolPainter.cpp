@@ -3,6 +3,7 @@
 #include "toolkit/Canvas.h"
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace records {
 
@@ -48,12 +49,12 @@ void InkPicture(SymbolImage& image, const SymbolGeometry& geometry, std::span<co
         // Turning and mirroring move a body row along a straight line of the image.
         const QPoint first = geometry.MapPoint(0, row);
         const QPoint step = geometry.MapPoint(1, row) - first;
+        // Only the set bits are visited; the byte's first pixel is its highest bit.
         for (std::size_t byte = 0; byte < rowBits.size(); ++byte) {
-            if (rowBits[byte] == 0)
-                continue;
-            for (int bit = 0; bit < bitmap_layout::kBitsPerByte; ++bit) {
+            for (unsigned bits = rowBits[byte]; bits != 0; bits &= bits - 1) {
+                const int bit = bitmap_layout::kBitsPerByte - 1 - std::countr_zero(bits);
                 const int x = static_cast<int>(byte) * bitmap_layout::kBitsPerByte + bit;
-                if (x < geometry.BodyWidth() && (rowBits[byte] & (0x80u >> bit)))
+                if (x < geometry.BodyWidth())
                     image.SetInk(first.x() + x * step.x(), first.y() + x * step.y());
             }
         }
