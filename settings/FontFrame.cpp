@@ -7,6 +7,7 @@
 #include "toolkit/StringList.h"
 #include <QGroupBox>
 #include <algorithm>
+#include <array>
 
 namespace settings {
 
@@ -99,7 +100,9 @@ void TfraFont::SetItemIndex(int i)
 
 RadioButton* TfraFont::FindSizeButton(int index) const
 {
-    return gbFont->findChild<RadioButton*>(QStringLiteral("rb%1").arg(index), Qt::FindDirectChildrenOnly);
+    // Asked on every text drawn: the buttons by number, not by name.
+    const std::array<RadioButton*, kSizeCount> buttons = {rb0, rb1, rb2, rb3, rb4};
+    return index >= 0 && index < kSizeCount ? buttons[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void TfraFont::ApplySizeFont(tk::Font& font, int index) const

@@ -312,17 +312,24 @@ void Canvas::FillEllipseRows(int l, int t, int r, int b, const QRect& area, QRgb
 
 const Canvas::ResolvedFont& Canvas::Resolved() const
 {
-    if (!mResolved || !(mResolved->font == font)) {
-        const QFont qfont = font.ToQFont();
-        std::string maskKey(1, 'T');
-        AppendKey(maskKey, font.size);
-        AppendKey(maskKey, font.bold);
-        AppendKey(maskKey, font.italic);
-        AppendKey(maskKey, font.name.size());
-        maskKey.append(reinterpret_cast<const char*>(font.name.utf16()), font.name.size() * sizeof(char16_t));
-        mResolved.emplace(ResolvedFont{font, qfont, QFontMetrics(qfont), std::move(maskKey)});
+    constexpr std::size_t kFontsKept = 8;
+    const auto found = std::find_if(mResolvedFonts.begin(), mResolvedFonts.end(),
+                                    [this](const ResolvedFont& resolved) { return resolved.font == font; });
+    if (found != mResolvedFonts.end()) {
+        std::rotate(mResolvedFonts.begin(), found, found + 1);
+        return mResolvedFonts.front();
     }
-    return *mResolved;
+    const QFont qfont = font.ToQFont();
+    std::string maskKey(1, 'T');
+    AppendKey(maskKey, font.size);
+    AppendKey(maskKey, font.bold);
+    AppendKey(maskKey, font.italic);
+    AppendKey(maskKey, font.name.size());
+    maskKey.append(reinterpret_cast<const char*>(font.name.utf16()), font.name.size() * sizeof(char16_t));
+    if (mResolvedFonts.size() == kFontsKept)
+        mResolvedFonts.pop_back();
+    mResolvedFonts.insert(mResolvedFonts.begin(), ResolvedFont{font, qfont, QFontMetrics(qfont), std::move(maskKey)});
+    return mResolvedFonts.front();
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)

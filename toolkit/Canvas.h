@@ -80,7 +80,8 @@ private:
     QPainter& SharedPainter();
     void EndPainting() const;
 
-    mutable std::optional<ResolvedFont> mResolved;
+    // The fonts resolved last, the latest first: drawings switch between a few fonts all along.
+    mutable std::vector<ResolvedFont> mResolvedFonts;
 
     QImage mImage;
     mutable std::unique_ptr<QPainter> mPainter; // after mImage: it ends before the picture goes

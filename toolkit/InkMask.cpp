@@ -9,9 +9,11 @@ namespace {
 // What all kept masks may take together.
 constexpr std::size_t kCacheLimitBytes = std::size_t{64} << 20;
 constexpr std::size_t kKeyOverheadBytes = 80; // the map node and key, roughly
-// Slots for figures drawn once (8 bytes each): a drawing with more distinct figures loses some
-// of the notes, and those figures wait one more paint for their masks.
+// Slots for figures drawn once (8 bytes each), in buckets of four: a note is lost only when a
+// fifth figure of its bucket comes, so a drawing with more distinct figures than fit loses some
+// notes, and those figures wait one more paint for their masks.
 constexpr std::size_t kSeenSlots = std::size_t{1} << 19;
+constexpr std::size_t kSeenWays = 4;
 
 constexpr QRgb kInk = 0xFF000000u; // black, fully covered, as the recipes draw
 
@@ -176,11 +178,15 @@ void InkMaskCache::BeginPaint()
 bool InkMaskCache::SeenBefore(const std::string& key)
 {
     // Zero marks an empty slot, so no hash is stored as zero.
-    const std::size_t hash = std::hash<std::string>{}(key) | 1;
-    std::size_t& slot = mSeen[hash % kSeenSlots];
-    const bool seen = slot == hash;
-    slot = hash;
-    return seen;
+    const std::size_t hash = std::hash<std::string>{}(key);
+    const std::size_t note = hash | 1; // the bucket comes from the hash itself: every bucket is used
+    const auto bucket = mSeen.begin() + static_cast<std::ptrdiff_t>(hash % (kSeenSlots / kSeenWays) * kSeenWays);
+    const auto end = bucket + kSeenWays;
+    if (std::find(bucket, end, note) != end)
+        return true;
+    std::copy_backward(bucket, end - 1, end); // the oldest note, last in its bucket, makes room
+    *bucket = note;
+    return false;
 }
 
 bool InkMaskCache::MakeRoom(std::size_t bytes)

@@ -162,4 +162,26 @@ TEST(InkMaskCache, KeepsAFigureFromItsSecondSightUntilForgotten)
     EXPECT_FALSE(cache.Stamp(key, recipe, image, QPoint(10, 10), red));
 }
 
+// Many figures drawn once each in one paint are all remembered: every one is stamped from its
+// mask the second time, none is lost to another figure noted in its place.
+TEST(InkMaskCache, EveryFigureOfALargePaintIsStampedOnItsSecondSight)
+{
+    tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
+    cache.Forget();
+    const auto recipe = [] {
+        return tk::InkMaskCache::Recipe{QSize(4, 4), QPoint(1, 1), tk::InkShape::Solid,
+                                        [](QPainter& painter) { painter.fillRect(QRect(1, 1, 1, 1), Qt::black); }};
+    };
+    QImage image(8, 8, QImage::Format_RGB32);
+    constexpr int kFigures = 20000;
+    const auto key = [](int figure) { return "figure " + std::to_string(figure); };
+    for (int figure = 0; figure < kFigures; ++figure)
+        ASSERT_FALSE(cache.Stamp(key(figure), recipe, image, QPoint(2, 2), 0));
+    int stamped = 0;
+    for (int figure = 0; figure < kFigures; ++figure)
+        stamped += cache.Stamp(key(figure), recipe, image, QPoint(2, 2), 0) ? 1 : 0;
+    EXPECT_EQ(stamped, kFigures);
+    cache.Forget();
+}
+
 } // namespace
