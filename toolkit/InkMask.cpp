@@ -8,7 +8,7 @@ namespace tk {
 namespace {
 // What all kept masks may take together.
 constexpr std::size_t kCacheLimitBytes = std::size_t{64} << 20;
-constexpr std::size_t kKeyOverheadBytes = 80; // the map node and key, roughly
+constexpr std::size_t kKeyOverheadBytes = 80; // the table's slots and item, roughly
 // Slots for figures drawn once (8 bytes each), in buckets of four: a note is lost only when a
 // fifth figure of its bucket comes, so a drawing with more distinct figures than fit loses some
 // notes, and those figures wait one more paint for their masks.
@@ -163,7 +163,7 @@ InkMaskCache& InkMaskCache::Instance()
 void InkMaskCache::Forget()
 {
     const std::lock_guard lock(mMutex);
-    mMasks.clear();
+    mMasks.Clear();
     mBytes = 0;
     std::fill(mSeen.begin(), mSeen.end(), 0);
     mFullInPaint = std::numeric_limits<std::uint32_t>::max();
@@ -175,10 +175,9 @@ void InkMaskCache::BeginPaint()
     ++mPaint;
 }
 
-bool InkMaskCache::SeenBefore(const std::string& key)
+bool InkMaskCache::SeenBefore(std::size_t hash)
 {
     // Zero marks an empty slot, so no hash is stored as zero.
-    const std::size_t hash = std::hash<std::string>{}(key);
     const std::size_t note = hash | 1; // the bucket comes from the hash itself: every bucket is used
     const auto bucket = mSeen.begin() + static_cast<std::ptrdiff_t>(hash % (kSeenSlots / kSeenWays) * kSeenWays);
     const auto end = bucket + kSeenWays;
@@ -193,14 +192,12 @@ bool InkMaskCache::MakeRoom(std::size_t bytes)
 {
     if (mBytes + bytes <= kCacheLimitBytes)
         return true;
-    for (auto entry = mMasks.begin(); entry != mMasks.end();) {
-        if (entry->second.lastPaint + 1 < mPaint) {
-            mBytes -= (entry->second.mask ? entry->second.mask->Bytes() : 0) + entry->first.size() + kKeyOverheadBytes;
-            entry = mMasks.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
+    mMasks.EraseIf([this](const std::string& key, const Entry& entry) {
+        if (entry.lastPaint + 1 >= mPaint)
+            return false;
+        mBytes -= (entry.mask ? entry.mask->Bytes() : 0) + key.size() + kKeyOverheadBytes;
+        return true;
+    });
     return mBytes + bytes <= kCacheLimitBytes;
 }
 
@@ -226,9 +223,10 @@ bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& 
                          QRgb colour)
 {
     const std::lock_guard lock(mMutex);
-    auto found = mMasks.find(key);
-    if (found == mMasks.end()) {
-        if (!SeenBefore(key) || mFullInPaint == mPaint)
+    const std::size_t hash = std::hash<std::string>{}(key);
+    Entry* found = mMasks.Find(key, hash);
+    if (found == nullptr) {
+        if (!SeenBefore(hash) || mFullInPaint == mPaint)
             return false;
         const Recipe made = recipe();
         QPainter& painter = ClearScratch(made.size);
@@ -240,12 +238,12 @@ bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& 
             return false;
         }
         mBytes += bytes;
-        found = mMasks.emplace(key, Entry{std::move(mask), mPaint}).first;
+        found = &mMasks.Insert(key, hash, Entry{std::move(mask), mPaint});
     }
-    found->second.lastPaint = mPaint;
-    if (!found->second.mask)
+    found->lastPaint = mPaint;
+    if (!found->mask)
         return false;
-    found->second.mask->Stamp(image, at, colour);
+    found->mask->Stamp(image, at, colour);
     return true;
 }
 

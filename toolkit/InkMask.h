@@ -1,4 +1,5 @@
 #pragma once
+#include "KeyedTable.h"
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -93,8 +93,8 @@ private:
 
     InkMaskCache();
     ~InkMaskCache();
-    // Whether `key` was drawn before; notes that it has been.
-    bool SeenBefore(const std::string& key);
+    // Whether the figure of `hash` was drawn before; notes that it has been.
+    bool SeenBefore(std::size_t hash);
     // Makes room for `bytes` by dropping masks the last two paints did not use; false when that
     // does not free enough, and then no mask is made again until the next paint.
     bool MakeRoom(std::size_t bytes);
@@ -104,7 +104,7 @@ private:
     std::mutex mMutex;
     QImage mScratch;
     std::unique_ptr<QPainter> mScratchPainter; // after mScratch: it ends before the picture goes
-    std::unordered_map<std::string, Entry> mMasks;
+    KeyedTable<Entry> mMasks;
     std::size_t mBytes = 0;
     std::uint32_t mPaint = 0;
     std::uint32_t mFullInPaint = std::numeric_limits<std::uint32_t>::max();
