@@ -111,8 +111,18 @@ void InkMask::StampRuns(QImage& image, QPoint at, QRgb colour) const
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int width = image.width(), height = image.height();
-    for (const Run& run : mRuns) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < mRuns.size(); ++i) {
+        const Run& run = mRuns[i];
         const int y = at.y() + run.y;
+        // Every run lies on a row of its own, far from the last in the canvas: asking for a later
+        // run's row early lets the writes meet rows already on their way.
+        if (i + kAhead < mRuns.size()) {
+            const Run& later = mRuns[i + kAhead];
+            const int laterY = at.y() + later.y;
+            if (laterY >= 0 && laterY < height)
+                __builtin_prefetch(bits + laterY * stride + std::max(0, at.x() + later.x) * qsizetype(sizeof(QRgb)), 1);
+        }
         if (y < 0 || y >= height)
             continue;
         const int left = std::max(0, at.x() + run.x);
