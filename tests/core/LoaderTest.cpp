@@ -376,6 +376,14 @@ TEST_F(LoaderTest, FailedSplitLeavesTheOldSplitFilesUntouched)
     EXPECT_FALSE(QFileInfo::exists(core::SplitFilePath(exportDir, core::SplitFile::Line)));
 }
 
+// The message of a record of `type` that the end of the file cuts short at `offset`.
+QStringList CutShortAt(std::size_t offset, const char* type)
+{
+    return {QStringLiteral("Record at offset %1 (%2), Type %3, is cut short by the end of the file")
+                .arg(offset)
+                .arg(core::FormatRecordOffset(offset), QString::fromLatin1(type))};
+}
+
 // A drawing several read pieces long whose records of 16, 32 and more bytes straddle the
 // pieces' ends, then a DocBox cut short: read and split as in one piece, the message naming
 // the record's offset in the file.
@@ -400,9 +408,7 @@ TEST_F(LoaderTest, RecordsAcrossReadPiecesLoadAndSplitWhole)
 
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(Kinds(mObjects), kinds);
-    EXPECT_EQ(mSink.messages, QStringList{QStringLiteral("Record at offset %1 (%2), Type 50, is cut short by the end of the file")
-                                              .arg(size)
-                                              .arg(core::FormatRecordOffset(size))});
+    EXPECT_EQ(mSink.messages, CutShortAt(size, "50"));
     Contents expected = AllSplitFiles(header);
     expected["Line"] = lines;
     expected["Annotate"] = notes;
@@ -445,9 +451,7 @@ TEST_F(LoaderTest, RunsOfOneTypeAcrossReadPiecesLoadAndSplitWhole)
 
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(Kinds(mObjects), kinds);
-    EXPECT_EQ(mSink.messages, QStringList{QStringLiteral("Record at offset %1 (%2), Type 10, is cut short by the end of the file")
-                                              .arg(size)
-                                              .arg(core::FormatRecordOffset(size))});
+    EXPECT_EQ(mSink.messages, CutShortAt(size, "10"));
     EXPECT_EQ(SplitContents(result.exportDir), expected);
 }
 
