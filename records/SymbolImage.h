@@ -35,6 +35,26 @@ public:
         if (Holds(x, y))
             mWords[WordIndex(x, y)] |= Word{1} << BitOf(x);
     }
+    // Inks pixel x + j of row y for every set bit j of `bits` (bit 0 first), clipped to the image.
+    void InkByte(int x, int y, std::uint8_t bits)
+    {
+        constexpr int kByteBits = 8;
+        if (y < 0 || y >= mHeight || x <= -kByteBits || x >= mWidth)
+            return;
+        Word pixels = bits;
+        if (x < 0) {
+            pixels >>= -x;
+            x = 0;
+        }
+        if (mWidth - x < kByteBits)
+            pixels &= (Word{1} << (mWidth - x)) - 1;
+        const std::size_t at = WordIndex(x, y);
+        const unsigned shift = BitOf(x);
+        mWords[at] |= pixels << shift;
+        // Pixels past the word's end lie inside the row, so its next word exists.
+        if (shift > kWordBits - kByteBits && (pixels >> (kWordBits - shift)) != 0)
+            mWords[at + 1] |= pixels >> (kWordBits - shift);
+    }
     // The words of one row; bits at and beyond Width() are always clear.
     std::span<const Word> Row(int y) const { return std::span(mWords).subspan(RowStart(y), RowWords()); }
     std::span<Word> Row(int y) { return std::span(mWords).subspan(RowStart(y), RowWords()); }

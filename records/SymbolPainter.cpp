@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 
 namespace records {
 
@@ -38,6 +39,42 @@ void InkStraightLine(SymbolImage& image, QPoint from, QPoint to)
         image.SetInk(p.x(), p.y());
 }
 
+// A byte with its bits in the opposite order.
+constexpr std::uint8_t Reversed(std::uint8_t byte)
+{
+    std::uint8_t reversed = 0;
+    for (int bit = 0; bit < bitmap_layout::kBitsPerByte; ++bit)
+        if (byte & (1u << bit))
+            reversed = static_cast<std::uint8_t>(reversed | (0x80u >> bit));
+    return reversed;
+}
+
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = Reversed(static_cast<std::uint8_t>(byte));
+    return table;
+}();
+
+// A body row that lands on an image row, left to right (`step` 1) or right to left (-1), a byte
+// at a time: pixel x of the body goes to image column first.x() + step * x.
+void InkRowBytes(SymbolImage& image, QPoint first, int step, std::span<const std::uint8_t> rowBits, int bodyWidth)
+{
+    constexpr int kByte = bitmap_layout::kBitsPerByte;
+    for (std::size_t byte = 0; byte < rowBits.size(); ++byte) {
+        const int x = static_cast<int>(byte) * kByte;
+        const int pixels = std::min(kByte, bodyWidth - x);
+        if (pixels <= 0)
+            return;
+        // The byte's first pixel is its highest bit; pixels past the body's width are dropped.
+        const auto bits = static_cast<std::uint8_t>(rowBits[byte] & (0xFFu << (kByte - pixels)));
+        if (step > 0)
+            image.InkByte(first.x() + x, first.y(), kReversedBytes[bits]);
+        else
+            image.InkByte(first.x() - x - (kByte - 1), first.y(), bits);
+    }
+}
+
 void InkPicture(SymbolImage& image, const SymbolGeometry& geometry, std::span<const std::uint8_t> bits)
 {
     const std::size_t rowBytes = bitmap_layout::RowBytes(geometry.BodyWidth());
@@ -49,6 +86,10 @@ void InkPicture(SymbolImage& image, const SymbolGeometry& geometry, std::span<co
         // Turning and mirroring move a body row along a straight line of the image.
         const QPoint first = geometry.MapPoint(0, row);
         const QPoint step = geometry.MapPoint(1, row) - first;
+        if (step.y() == 0 && std::abs(step.x()) == 1) {
+            InkRowBytes(image, first, step.x(), rowBits, geometry.BodyWidth());
+            continue;
+        }
         // Only the set bits are visited; the byte's first pixel is its highest bit.
         for (std::size_t byte = 0; byte < rowBits.size(); ++byte) {
             for (unsigned bits = rowBits[byte]; bits != 0; bits &= bits - 1) {
