@@ -69,8 +69,8 @@ core::ReaderTable SplitReaders(PageState& page)
 {
     namespace type = core::RecordType;
     core::ReaderTable readers = StandardReaders(page);
-    for (const std::uint8_t fixedSizeType : {type::LineData, type::Junction, type::Annotate, type::Mod0x60})
-        readers.at(fixedSizeType).readRun = nullptr;
+    for (auto& entry : readers)
+        entry.second.readRun = nullptr; // runs of fixed-size records are walked past
     readers.at(type::DocBox).read = SkipVariable<DocBox::SkipRecord>;
     readers.at(type::Bitmap).read = SkipVariable<Bitmap::SkipRecord>;
     return readers;

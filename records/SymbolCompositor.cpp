@@ -2,7 +2,6 @@
 #include "PinText.h"
 #include "toolkit/Canvas.h"
 #include <bit>
-#include <span>
 
 namespace records {
 
@@ -30,7 +29,6 @@ SymbolImage::Word ColumnMask(int word, int left, int right)
 // transparent in the copy and leaves the canvas as it was.
 void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
 {
-    constexpr int bits = SymbolImage::kWordBits;
     const QRgb paper = tk::ToQRgb(kBitmapPaper), textPaper = tk::ToQRgb(kTextPaper);
     QRgb* const rows = target.ScanLine(0);
     const qsizetype stride = target.RowStride();
@@ -39,16 +37,11 @@ void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vec
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(stamp->image.constScanLine(y - stamp->at.y()));
             QRgb* canvasLine = rows + (origin.y() + y) * stride + origin.x();
-            const std::span<SymbolImage::Word> coveredRow = covered.Row(y);
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb pixel = line[x - stamp->at.x()];
-                if (IsSameColour(pixel, textPaper))
+                if (IsSameColour(pixel, textPaper) || covered.IsInk(x, y))
                     continue;
-                SymbolImage::Word& word = coveredRow[static_cast<std::size_t>(x / bits)];
-                const SymbolImage::Word bit = SymbolImage::Word{1} << (x % bits);
-                if (word & bit)
-                    continue;
-                word |= bit;
+                covered.SetInk(x, y);
                 if (!IsSameColour(pixel, paper))
                     canvasLine[x] = pixel | kOpaque;
             }

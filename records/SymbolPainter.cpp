@@ -39,20 +39,13 @@ void InkStraightLine(SymbolImage& image, QPoint from, QPoint to)
         image.SetInk(p.x(), p.y());
 }
 
-// A byte with its bits in the opposite order.
-constexpr std::uint8_t Reversed(std::uint8_t byte)
-{
-    std::uint8_t reversed = 0;
-    for (int bit = 0; bit < bitmap_layout::kBitsPerByte; ++bit)
-        if (byte & (1u << bit))
-            reversed = static_cast<std::uint8_t>(reversed | (0x80u >> bit));
-    return reversed;
-}
-
+// Every byte with its bits in the opposite order.
 constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
     std::array<std::uint8_t, 256> table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte)
-        table[byte] = Reversed(static_cast<std::uint8_t>(byte));
+        for (int bit = 0; bit < bitmap_layout::kBitsPerByte; ++bit)
+            if (byte & (1u << bit))
+                table[byte] = static_cast<std::uint8_t>(table[byte] | (0x80u >> bit));
     return table;
 }();
 

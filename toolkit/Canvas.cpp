@@ -315,10 +315,8 @@ const Canvas::ResolvedFont& Canvas::Resolved() const
     constexpr std::size_t kFontsKept = 8;
     const auto found = std::find_if(mResolvedFonts.begin(), mResolvedFonts.end(),
                                     [this](const ResolvedFont& resolved) { return resolved.font == font; });
-    if (found != mResolvedFonts.end()) {
-        std::rotate(mResolvedFonts.begin(), found, found + 1);
-        return mResolvedFonts.front();
-    }
+    if (found != mResolvedFonts.end())
+        return *found;
     const QFont qfont = font.ToQFont();
     std::string maskKey(1, 'T');
     AppendKey(maskKey, font.size);
@@ -327,9 +325,9 @@ const Canvas::ResolvedFont& Canvas::Resolved() const
     AppendKey(maskKey, font.name.size());
     maskKey.append(reinterpret_cast<const char*>(font.name.utf16()), font.name.size() * sizeof(char16_t));
     if (mResolvedFonts.size() == kFontsKept)
-        mResolvedFonts.pop_back();
-    mResolvedFonts.insert(mResolvedFonts.begin(), ResolvedFont{font, qfont, QFontMetrics(qfont), std::move(maskKey)});
-    return mResolvedFonts.front();
+        mResolvedFonts.erase(mResolvedFonts.begin());
+    mResolvedFonts.push_back(ResolvedFont{font, qfont, QFontMetrics(qfont), std::move(maskKey)});
+    return mResolvedFonts.back();
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)
@@ -340,7 +338,8 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (brush.style == BrushStyle::Solid)
         FillRect(x, y, x + resolved.metrics.horizontalAdvance(text), y + resolved.metrics.height());
     // Texts repeat on every repaint: Qt draws each once per font and the canvas stamps it after.
-    std::string key = resolved.maskKey;
+    std::string& key = mTextKey;
+    key.assign(resolved.maskKey);
     key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t));
     const auto recipe = [&] {
         // Room on every side for glyphs that reach beyond their advance or line.

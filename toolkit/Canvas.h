@@ -80,8 +80,9 @@ private:
     QPainter& SharedPainter();
     void EndPainting() const;
 
-    // The fonts resolved last, the latest first: drawings switch between a few fonts all along.
+    // The fonts resolved last, the oldest first: drawings switch between a few fonts all along.
     mutable std::vector<ResolvedFont> mResolvedFonts;
+    std::string mTextKey; // the key of the last text's mask, kept so that a key costs no allocation
 
     QImage mImage;
     mutable std::unique_ptr<QPainter> mPainter; // after mImage: it ends before the picture goes

@@ -108,7 +108,8 @@ private:
     std::size_t mBytes = 0;
     std::uint32_t mPaint = 0;
     std::uint32_t mFullInPaint = std::numeric_limits<std::uint32_t>::max();
-    // Hashes of figures drawn once, one per slot: a later figure of the same slot replaces it.
+    // Notes of figures drawn once, in buckets of a few slots by hash: a bucket that is full
+    // forgets its oldest note.
     std::vector<std::size_t> mSeen;
 };
 

@@ -11,7 +11,6 @@ constexpr char kQuote = '"';
 constexpr std::size_t kTagDigits = 4; // the least digits of a tagged number
 } // namespace
 
-
 void CsvLineBuilder::Decimal(unsigned value) { Add(mScratch.data(), WriteDecimal(mScratch.data(), value)); }
 
 void CsvLineBuilder::DecimalPair(unsigned first, unsigned second)

@@ -135,16 +135,22 @@ TEST(StampedTexts, AreWhatQtDrawsEverywhereOnTheCanvas)
     EXPECT_EQ(FirstDifference(canvas.Image(), reference), "");
 }
 
+// The recipe of a figure that is one black rectangle `fill` on a scratch of `size` around `anchor`.
+auto FilledRectangle(QSize size, QPoint anchor, QRect fill)
+{
+    return [=] {
+        return tk::InkMaskCache::Recipe{size, anchor, tk::InkShape::Solid,
+                                        [fill](QPainter& painter) { painter.fillRect(fill, Qt::black); }};
+    };
+}
+
 // A figure is drawn by its caller the first time, stamped from its mask from the second time
 // on, and drawn by its caller again once the cache has forgotten it.
 TEST(InkMaskCache, KeepsAFigureFromItsSecondSightUntilForgotten)
 {
     tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
     cache.Forget();
-    const auto recipe = [] {
-        return tk::InkMaskCache::Recipe{QSize(16, 16), QPoint(2, 2), tk::InkShape::Solid,
-                                        [](QPainter& painter) { painter.fillRect(QRect(5, 6, 3, 2), Qt::black); }};
-    };
+    const auto recipe = FilledRectangle(QSize(16, 16), QPoint(2, 2), QRect(5, 6, 3, 2));
     const std::string key = "test figure";
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -168,10 +174,7 @@ TEST(InkMaskCache, EveryFigureOfALargePaintIsStampedOnItsSecondSight)
 {
     tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
     cache.Forget();
-    const auto recipe = [] {
-        return tk::InkMaskCache::Recipe{QSize(4, 4), QPoint(1, 1), tk::InkShape::Solid,
-                                        [](QPainter& painter) { painter.fillRect(QRect(1, 1, 1, 1), Qt::black); }};
-    };
+    const auto recipe = FilledRectangle(QSize(4, 4), QPoint(1, 1), QRect(1, 1, 1, 1));
     QImage image(8, 8, QImage::Format_RGB32);
     constexpr int kFigures = 20000;
     const auto key = [](int figure) { return "figure " + std::to_string(figure); };
