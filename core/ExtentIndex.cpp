@@ -112,9 +112,8 @@ ExtentIndex::CellEntry ExtentIndex::CutToCell(const Rect& rect, std::uint32_t nu
                      local(rect.right, cellLeft, mColumnShift), local(rect.bottom, cellTop, mRowShift), number};
 }
 
-std::optional<std::uint32_t> ExtentIndex::FirstAt(int x, int y) const
+std::uint32_t ExtentIndex::FirstNumberAt(int x, int y) const
 {
-    constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t first = kNone;
     const std::int64_t fromLeft = x - mLeft, fromTop = y - mTop;
     const std::int64_t column = fromLeft >> mColumnShift, row = fromTop >> mRowShift;
@@ -141,8 +140,6 @@ std::optional<std::uint32_t> ExtentIndex::FirstAt(int x, int y) const
             break;
         }
     }
-    if (first == kNone)
-        return std::nullopt;
     return first;
 }
 

@@ -2,6 +2,7 @@
 #include "NorvexObject.h"
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,11 +18,19 @@ public:
     ExtentIndex() = default;
     explicit ExtentIndex(const std::vector<Rect>& rects);
 
-    // The number of the first rectangle that holds (x, y); none when no rectangle does. Eight
-    // bytes, so the answer comes back in a register.
-    std::optional<std::uint32_t> FirstAt(int x, int y) const;
+    // The number of the first rectangle that holds (x, y); none when no rectangle does.
+    std::optional<std::uint32_t> FirstAt(int x, int y) const
+    {
+        const std::uint32_t first = FirstNumberAt(x, y);
+        return first == kNone ? std::nullopt : std::optional<std::uint32_t>(first);
+    }
 
 private:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    // FirstAt's answer as a plain number, kNone for none: an optional made in the look-up itself
+    // goes back through memory in two parts and stalls the caller's read of it.
+    std::uint32_t FirstNumberAt(int x, int y) const;
+
     struct CellSpan {
         std::int64_t first, last;
     };
