@@ -1,5 +1,6 @@
 #include "ExtentIndex.h"
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace core {
@@ -117,17 +118,25 @@ std::uint32_t ExtentIndex::FirstNumberAt(int x, int y) const
     std::uint32_t first = kNone;
     const std::int64_t fromLeft = x - mLeft, fromTop = y - mTop;
     const std::int64_t column = fromLeft >> mColumnShift, row = fromTop >> mRowShift;
-    if (fromLeft >= 0 && fromTop >= 0 && column < mColumns && row < mRows) {
-        const Cell& cell = mCells[static_cast<std::size_t>(row * mColumns + column)];
+    const Cell* cell = fromLeft >= 0 && fromTop >= 0 && column < mColumns && row < mRows
+                           ? &mCells[static_cast<std::size_t>(row * mColumns + column)]
+                           : nullptr;
+    if (cell != nullptr && cell->count != 0) {
         const std::int64_t localX = fromLeft - (column << mColumnShift), localY = fromTop - (row << mRowShift);
+        // All four edges are tested without a branch: whether a pointer is over an entry
+        // changes from move to move and cannot be predicted.
         const auto holds = [localX, localY](const CellEntry& entry) {
-            return entry.left <= localX && localX <= entry.right && entry.top <= localY && localY <= entry.bottom;
+            return static_cast<unsigned>((entry.left <= localX) & (localX <= entry.right) & (entry.top <= localY) &
+                                         (localY <= entry.bottom));
         };
-        const auto atHand = cell.first.begin() + std::min(cell.count, kEntriesAtHand);
-        if (const auto found = std::find_if(cell.first.begin(), atHand, holds); found != atHand) {
-            first = found->number;
-        } else if (cell.count > kEntriesAtHand) {
-            const auto begin = mCellEntries.begin() + cell.start + kEntriesAtHand, end = mCellEntries.begin() + cell.start + cell.count;
+        static_assert(kEntriesAtHand == 3, "one test per entry at hand, written out: the loop would stay a loop");
+        const unsigned atHandHolding = (holds(cell->first[0]) | holds(cell->first[1]) << 1 | holds(cell->first[2]) << 2) &
+                                       ((1u << std::min(cell->count, kEntriesAtHand)) - 1);
+        if (atHandHolding != 0) {
+            first = cell->first[static_cast<std::size_t>(std::countr_zero(atHandHolding))].number;
+        } else if (cell->count > kEntriesAtHand) {
+            const auto begin = mCellEntries.begin() + cell->start + kEntriesAtHand;
+            const auto end = mCellEntries.begin() + cell->start + cell->count;
             if (const auto rest = std::find_if(begin, end, holds); rest != end)
                 first = rest->number;
         }
