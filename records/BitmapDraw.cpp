@@ -20,17 +20,16 @@ bool IsTurnedText(int displayedSide) { return displayedSide == sideBottom || dis
 void AddPinNumber(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry, const BitmapPin& pin,
                   const tk::Font& font)
 {
-    const core::Asciil number = pin.Number();
-    if (pin.IsHidden() || number.IsEmpty())
+    const std::optional<std::string_view> number = pin.NumberChars();
+    if (pin.IsHidden() || !number)
         return;
     const int side = geometry.DisplayedSide(pin.Side());
     QPoint p = geometry.PinBase(pin.Side(), pin.Position());
     if (pin.HasBubble())
         p = MoveOutward(p, side, kBubbleLength);
     p = MoveOutward(p, side, kTextGap);
-    QString words = tk::FromCp1252(number.ToText());
-    QImage text = MakeTextImage(words, font, IsTurnedText(side));
-    const int w = text.width(), h = text.height();
+    PinLabel label = MakePinLabel(PinLabelKind::Number, *number, font, IsTurnedText(side));
+    const int w = label.picture->image.width(), h = label.picture->image.height();
     QPoint at;
     switch (side) {
     case sideLeft: at = QPoint(p.x() - w, p.y()); break;
@@ -38,24 +37,23 @@ void AddPinNumber(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry
     case sideBottom: at = QPoint(p.x() - w - kTextGap, p.y() + kTextGap); break;
     default: at = QPoint(p.x() - w - kTextGap, p.y() - h + kTextGap); break;
     }
-    stamps.push_back(TextStamp{at, std::move(text), std::move(words), font, IsTurnedText(side)});
+    stamps.push_back(TextStamp{at, std::move(label.picture), std::move(label.text), font, IsTurnedText(side)});
 }
 
 // A pin name: inside the body, clear of a clock wedge, centred on the pin.
 void AddPinName(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry, const BitmapPin& pin,
                 const tk::Font& font)
 {
-    const core::Asciil name = pin.Name();
-    if (pin.IsHidden() || name.IsEmpty())
+    const std::optional<std::string_view> name = pin.NameChars();
+    if (pin.IsHidden() || !name)
         return;
     const int side = geometry.DisplayedSide(pin.Side());
-    QString words = QString::fromLatin1(PinNameText(name.ToText()));
-    QImage text = MakeTextImage(words, font, IsTurnedText(side));
+    PinLabel label = MakePinLabel(PinLabelKind::Name, *name, font, IsTurnedText(side));
     QPoint q = geometry.PinBase(pin.Side(), pin.Position());
     if (pin.HasClock())
         q = MoveOutward(q, side, -kWedgeDepth);
     q = MoveOutward(q, side, -kTextGap);
-    const int w = text.width(), h = text.height();
+    const int w = label.picture->image.width(), h = label.picture->image.height();
     QPoint at;
     switch (side) {
     case sideLeft: at = QPoint(q.x(), q.y() - h / 2); break;
@@ -63,7 +61,7 @@ void AddPinName(std::vector<TextStamp>& stamps, const SymbolGeometry& geometry, 
     case sideBottom: at = QPoint(q.x() - w / 2, q.y() - h); break;
     default: at = QPoint(q.x() - w / 2, q.y()); break;
     }
-    stamps.push_back(TextStamp{at, std::move(text), std::move(words), font, IsTurnedText(side)});
+    stamps.push_back(TextStamp{at, std::move(label.picture), std::move(label.text), font, IsTurnedText(side)});
 }
 
 } // namespace

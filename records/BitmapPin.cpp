@@ -20,6 +20,18 @@ core::Asciil ReadTextField(std::span<const std::uint8_t> field)
     return core::Asciil(std::span<const std::uint8_t>(stored.data(), size));
 }
 
+namespace {
+// A text field read as ReadTextField reads it, without copying.
+std::optional<std::string_view> FieldChars(std::span<const std::uint8_t> field)
+{
+    if (field.empty() || field[0] == 0)
+        return std::nullopt;
+    const auto characters = field.subspan(1, std::min<std::size_t>(field[0], field.size() - 1));
+    const auto end = std::find(characters.begin(), characters.end(), std::uint8_t{0});
+    return std::string_view(reinterpret_cast<const char*>(characters.data()), static_cast<std::size_t>(end - characters.begin()));
+}
+} // namespace
+
 BitmapPin::BitmapPin(std::span<const std::uint8_t, bitmap_layout::kPinBlockSize> block)
 {
     std::copy(block.begin(), block.end(), mBlock.begin());
@@ -43,6 +55,16 @@ core::Asciil BitmapPin::Number() const
 core::Asciil BitmapPin::Name() const
 {
     return ReadTextField(std::span(mBlock).subspan(bitmap_layout::kPinName, bitmap_layout::kPinNameFieldSize));
+}
+
+std::optional<std::string_view> BitmapPin::NumberChars() const
+{
+    return FieldChars(std::span(mBlock).subspan(bitmap_layout::kPinNumber, bitmap_layout::kPinNumberFieldSize));
+}
+
+std::optional<std::string_view> BitmapPin::NameChars() const
+{
+    return FieldChars(std::span(mBlock).subspan(bitmap_layout::kPinName, bitmap_layout::kPinNameFieldSize));
 }
 
 std::string BitmapPin::ListingLine() const

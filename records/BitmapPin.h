@@ -3,6 +3,7 @@
 #include "records/BitmapLayout.h"
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
     int Position() const { return mBlock[bitmap_layout::kPinPosition]; }
     core::Asciil Number() const;
     core::Asciil Name() const;
+    // The same texts read in place, for drawing: the characters up to the first zero byte;
+    // none when the length byte is 0.
+    std::optional<std::string_view> NumberChars() const;
+    std::optional<std::string_view> NameChars() const;
 
     // "%c%d   %s    '%s'         %s": side letter, position, number, stored name, type name.
     std::string ListingLine() const;

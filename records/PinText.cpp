@@ -1,14 +1,17 @@
 #include "PinText.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/Cp1252.h"
+#include "toolkit/KeyedTable.h"
 #include <QHash>
+#include <vector>
 
 namespace records {
 
 namespace {
 constexpr char kPartSeparator = '/';
 constexpr unsigned char kMarkBit = 0x80;
-// Text images kept for reuse: pin numbers and names repeat across a drawing's symbols.
 constexpr qsizetype kTextImageCacheLimit = 4096;
+constexpr std::size_t kPinLabelCacheLimit = 4096; // labels kept per font
 
 QImage RenderTextImage(const QString& text, const tk::Font& font, bool turned);
 
@@ -47,15 +50,31 @@ std::string PinNameText(std::string_view storedName)
     return firstMarked ? kPartSeparator + parts[0] : parts[0];
 }
 
-QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned)
+TextPicture::TextPicture(QImage picture) : image(std::move(picture)), opaque(image.width(), image.height())
 {
-    static QHash<TextImageKey, QImage> cache;
+    const QRgb paper = tk::ToQRgb(kTextPaper);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (((row[x] ^ paper) & RGB_MASK) != 0)
+                opaque.SetInk(x, y);
+    }
+}
+
+std::shared_ptr<const TextPicture> MakeTextPicture(const QString& text, const tk::Font& font, bool turned)
+{
+    static QHash<TextImageKey, std::shared_ptr<const TextPicture>> cache;
     const TextImageKey key{text, font, turned};
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     if (cache.size() >= kTextImageCacheLimit)
         cache.clear();
-    return *cache.insert(key, RenderTextImage(text, font, turned));
+    return *cache.insert(key, std::make_shared<const TextPicture>(RenderTextImage(text, font, turned)));
+}
+
+QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned)
+{
+    return MakeTextPicture(text, font, turned)->image;
 }
 
 namespace {
@@ -85,5 +104,54 @@ QImage RenderTextImage(const QString& text, const tk::Font& font, bool turned)
 }
 
 } // namespace
+
+namespace {
+
+// The labels made in each font, looked up by kind, turn and stored characters.
+class PinLabelCache {
+public:
+    PinLabel Find(PinLabelKind kind, std::string_view stored, const tk::Font& font, bool turned)
+    {
+        tk::KeyedTable<PinLabel>& labels = LabelsIn(font);
+        mKey.assign({static_cast<char>(kind), static_cast<char>(turned)});
+        mKey.append(stored);
+        const std::size_t hash = std::hash<std::string_view>{}(mKey);
+        if (const PinLabel* found = labels.Find(mKey, hash))
+            return *found;
+        if (labels.Size() >= kPinLabelCacheLimit)
+            labels.Clear();
+        QString text = kind == PinLabelKind::Number ? tk::FromCp1252(stored) : QString::fromLatin1(PinNameText(stored));
+        auto picture = MakeTextPicture(text, font, turned);
+        return labels.Insert(mKey, hash, PinLabel{std::move(text), std::move(picture)});
+    }
+
+private:
+    struct FontLabels {
+        tk::Font font;
+        tk::KeyedTable<PinLabel> labels;
+    };
+    static constexpr std::size_t kFontsKept = 8; // a drawing's pin texts use two fonts
+
+    tk::KeyedTable<PinLabel>& LabelsIn(const tk::Font& font)
+    {
+        for (FontLabels& fonts : mFonts)
+            if (fonts.font == font)
+                return fonts.labels;
+        if (mFonts.size() >= kFontsKept)
+            mFonts.clear();
+        return mFonts.emplace_back(FontLabels{font, {}}).labels;
+    }
+
+    std::vector<FontLabels> mFonts;
+    std::string mKey; // reused for every look-up
+};
+
+} // namespace
+
+PinLabel MakePinLabel(PinLabelKind kind, std::string_view stored, const tk::Font& font, bool turned)
+{
+    static PinLabelCache cache;
+    return cache.Find(kind, stored, font, turned);
+}
 
 } // namespace records

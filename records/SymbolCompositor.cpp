@@ -26,24 +26,35 @@ SymbolImage::Word ColumnMask(int word, int left, int right)
 
 // Stamps last to first, so that the last stamp with a non-white pixel decides that pixel;
 // `covered` records the decided pixels. A stamp pixel of the paper colour would be
-// transparent in the copy and leaves the canvas as it was.
+// transparent in the copy and leaves the canvas as it was. Only a stamp's non-white pixels are
+// visited: most of a text's picture is white.
 void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
 {
-    const QRgb paper = tk::ToQRgb(kBitmapPaper), textPaper = tk::ToQRgb(kTextPaper);
+    const QRgb paper = tk::ToQRgb(kBitmapPaper);
     QRgb* const rows = target.ScanLine(0);
     const qsizetype stride = target.RowStride();
     for (auto stamp = stamps.rbegin(); stamp != stamps.rend(); ++stamp) {
-        const QRect area = QRect(stamp->at, stamp->image.size()).intersected(visible);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(stamp->image.constScanLine(y - stamp->at.y()));
+        const TextPicture& picture = *stamp->picture;
+        const QRect area = QRect(stamp->at, picture.image.size()).intersected(visible).translated(-stamp->at);
+        if (area.isEmpty())
+            continue;
+        const int firstWord = area.left() / SymbolImage::kWordBits, lastWord = area.right() / SymbolImage::kWordBits;
+        for (int row = area.top(); row <= area.bottom(); ++row) {
+            const int y = row + stamp->at.y();
+            const auto* line = reinterpret_cast<const QRgb*>(picture.image.constScanLine(row));
             QRgb* canvasLine = rows + (origin.y() + y) * stride + origin.x();
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb pixel = line[x - stamp->at.x()];
-                if (IsSameColour(pixel, textPaper) || covered.IsInk(x, y))
-                    continue;
-                covered.SetInk(x, y);
-                if (!IsSameColour(pixel, paper))
-                    canvasLine[x] = pixel | kOpaque;
+            const auto opaque = picture.opaque.Row(row);
+            for (int w = firstWord; w <= lastWord; ++w) {
+                SymbolImage::Word bits = opaque[static_cast<std::size_t>(w)] & ColumnMask(w, area.left(), area.right() + 1);
+                for (; bits != 0; bits &= bits - 1) {
+                    const int column = w * SymbolImage::kWordBits + std::countr_zero(bits);
+                    const int x = column + stamp->at.x();
+                    if (covered.IsInk(x, y))
+                        continue;
+                    covered.SetInk(x, y);
+                    if (!IsSameColour(line[column], paper))
+                        canvasLine[x] = line[column] | kOpaque;
+                }
             }
         }
     }

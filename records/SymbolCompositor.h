@@ -1,9 +1,10 @@
 #pragma once
+#include "records/PinText.h"
 #include "records/SymbolImage.h"
 #include "toolkit/Painter.h"
-#include <QImage>
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace records {
@@ -12,7 +13,7 @@ namespace records {
 // transparent, and the text itself in its font, turned or not, for painters that write text.
 struct TextStamp {
     QPoint at;
-    QImage image;
+    std::shared_ptr<const TextPicture> picture;
     QString text{};
     tk::Font font{};
     bool turned = false;

@@ -71,4 +71,46 @@ TEST(TextImage, TurnedTextIsAQuarterTurnAnticlockwise)
             ASSERT_EQ(turned.pixel(y, flat.width() - 1 - x), flat.pixel(x, y)) << x << "," << y;
 }
 
+struct LabelCase {
+    const char* name;
+    records::PinLabelKind kind;
+    std::string stored;
+    QString shown;
+    bool turned;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << "pin label " << c.name; }
+
+class PinLabelOf : public ::testing::TestWithParam<LabelCase> {};
+
+// A label kept by its stored characters shows what converting them anew would show.
+TEST_P(PinLabelOf, ShowsTheTextOfItsKindAndItsPicture)
+{
+    const LabelCase& c = GetParam();
+    for (int look = 0; look < 2; ++look) { // made, then kept
+        const records::PinLabel label = records::MakePinLabel(c.kind, c.stored, TextFont(), c.turned);
+        EXPECT_EQ(label.text, c.shown);
+        EXPECT_EQ(label.picture->image, records::MakeTextImage(c.shown, TextFont(), c.turned));
+    }
+}
+
+// 0xC1 is A with the name mark, and Á in Windows-1252.
+INSTANTIATE_TEST_SUITE_P(
+    Labels, PinLabelOf,
+    ::testing::Values(LabelCase{"PlainNumber", records::PinLabelKind::Number, "12", QStringLiteral("12"), false},
+                      LabelCase{"NumberInWindows1252", records::PinLabelKind::Number, "\xC1", QStringLiteral("\u00C1"), false},
+                      LabelCase{"MarkedName", records::PinLabelKind::Name, "\xC1", QStringLiteral("/A"), false},
+                      LabelCase{"TurnedName", records::PinLabelKind::Name, "R/\xD7", QStringLiteral("R/W"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PinLabel, TheSameCharactersInAnotherFontGiveThatFontsPicture)
+{
+    tk::Font larger = TextFont();
+    larger.size = 20;
+    const records::PinLabel small = records::MakePinLabel(records::PinLabelKind::Number, "7", TextFont(), false);
+    const records::PinLabel large = records::MakePinLabel(records::PinLabelKind::Number, "7", larger, false);
+    EXPECT_EQ(large.picture->image, records::MakeTextImage(QStringLiteral("7"), larger, false));
+    EXPECT_NE(large.picture->image.size(), small.picture->image.size());
+}
+
 } // namespace

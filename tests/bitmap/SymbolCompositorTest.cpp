@@ -34,7 +34,7 @@ SymbolImage RandomInk(int width, int height, Sequence& sequence)
 }
 
 // Text-like stamps in white, the paper colour, red and green.
-QImage RandomStamp(int width, int height, Sequence& sequence)
+std::shared_ptr<const records::TextPicture> RandomStamp(int width, int height, Sequence& sequence)
 {
     const QRgb colours[] = {tk::ToQRgb(tk::clWhite), tk::ToQRgb(records::kBitmapPaper), tk::ToQRgb(tk::clRed),
                             tk::ToQRgb(0x0000FF00)};
@@ -42,7 +42,7 @@ QImage RandomStamp(int width, int height, Sequence& sequence)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             stamp.setPixel(x, y, colours[sequence.Next(4)]);
-    return stamp;
+    return std::make_shared<const records::TextPicture>(stamp);
 }
 
 tk::Canvas Background(int width, int height)
@@ -61,7 +61,7 @@ tk::Canvas WorkingCopyReference(const tk::Canvas& background, QPoint origin, con
     copy.Image() = image.ToQImage();
     for (const TextStamp& stamp : stamps) {
         tk::Canvas text;
-        text.Image() = stamp.image;
+        text.Image() = stamp.picture->image;
         copy.Draw(stamp.at.x(), stamp.at.y(), text, tk::clWhite);
     }
     tk::Canvas result = background;
