@@ -14,6 +14,9 @@ constexpr std::size_t kKeyOverheadBytes = 80; // the table's slots and item, rou
 // notes, and those figures wait one more paint for their masks.
 constexpr std::size_t kSeenSlots = std::size_t{1} << 19;
 constexpr std::size_t kSeenWays = 4;
+// The most uses of masks one paint records in its order (4 bytes each); a paint beyond it
+// finds the rest of its masks by their keys.
+constexpr std::size_t kOrderLimit = std::size_t{1} << 22;
 
 constexpr QRgb kInk = 0xFF000000u; // black, fully covered, as the recipes draw
 
@@ -174,6 +177,7 @@ void InkMaskCache::Forget()
 {
     const std::lock_guard lock(mMutex);
     mMasks.Clear();
+    ForgetOrders();
     mBytes = 0;
     std::fill(mSeen.begin(), mSeen.end(), 0);
     mFullInPaint = std::numeric_limits<std::uint32_t>::max();
@@ -183,6 +187,37 @@ void InkMaskCache::BeginPaint()
 {
     const std::lock_guard lock(mMutex);
     ++mPaint;
+    mLastOrder.swap(mOrder);
+    mOrder.clear();
+    mNextInLastOrder = 0;
+}
+
+std::uint32_t InkMaskCache::FindEntry(const std::string& key, std::size_t hash)
+{
+    if (mNextInLastOrder < mLastOrder.size() && mMasks.IsAt(mLastOrder[mNextInLastOrder], key, hash))
+        return mLastOrder[mNextInLastOrder++];
+    const std::uint32_t index = mMasks.IndexOf(key, hash);
+    // A figure out of the last paint's order: go on from where the last paint used it.
+    if (index != KeyedTable<Entry>::kNoItem && mMasks.At(index).lastPaint + 1 == mPaint)
+        mNextInLastOrder = mMasks.At(index).order + std::size_t{1};
+    return index;
+}
+
+void InkMaskCache::NoteUse(std::uint32_t index, Entry& entry)
+{
+    entry.lastPaint = mPaint;
+    // Only paints marked by BeginPaint repeat; a render that paints once keeps no order.
+    if (mPaint > 0 && mOrder.size() < kOrderLimit) {
+        entry.order = static_cast<std::uint32_t>(mOrder.size());
+        mOrder.push_back(index);
+    }
+}
+
+void InkMaskCache::ForgetOrders()
+{
+    mLastOrder.clear();
+    mOrder.clear();
+    mNextInLastOrder = 0;
 }
 
 bool InkMaskCache::SeenBefore(std::size_t hash)
@@ -202,6 +237,7 @@ bool InkMaskCache::MakeRoom(std::size_t bytes)
 {
     if (mBytes + bytes <= kCacheLimitBytes)
         return true;
+    ForgetOrders();
     mMasks.EraseIf([this](const std::string& key, const Entry& entry) {
         if (entry.lastPaint + 1 >= mPaint)
             return false;
@@ -234,8 +270,8 @@ bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& 
 {
     const std::lock_guard lock(mMutex);
     const std::size_t hash = std::hash<std::string>{}(key);
-    Entry* found = mMasks.Find(key, hash);
-    if (found == nullptr) {
+    std::uint32_t index = FindEntry(key, hash);
+    if (index == KeyedTable<Entry>::kNoItem) {
         if (!SeenBefore(hash) || mFullInPaint == mPaint)
             return false;
         const Recipe made = recipe();
@@ -248,12 +284,14 @@ bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& 
             return false;
         }
         mBytes += bytes;
-        found = &mMasks.Insert(key, hash, Entry{std::move(mask), mPaint});
+        mMasks.Insert(key, hash, Entry{std::move(mask), mPaint});
+        index = static_cast<std::uint32_t>(mMasks.Size() - 1);
     }
-    found->lastPaint = mPaint;
-    if (!found->mask)
+    Entry& found = mMasks.At(index);
+    NoteUse(index, found);
+    if (!found.mask)
         return false;
-    found->mask->Stamp(image, at, colour);
+    found.mask->Stamp(image, at, colour);
     return true;
 }
 

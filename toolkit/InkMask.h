@@ -89,10 +89,19 @@ private:
     struct Entry {
         std::optional<InkMask> mask; // none: the figure cannot be kept as a mask
         std::uint32_t lastPaint;
+        std::uint32_t order = 0; // where the entry was last used in its paint's order of stamps
     };
 
     InkMaskCache();
     ~InkMaskCache();
+    // The number of the entry under `key`, KeyedTable::kNoItem when there is none. A repaint of
+    // a drawing asks for the same masks in the same order: the entry the last paint used at this
+    // point of its order is checked first, and the slots are walked only when it is another.
+    std::uint32_t FindEntry(const std::string& key, std::size_t hash);
+    // Notes that `entry`, number `index`, is used at this point of the paint.
+    void NoteUse(std::uint32_t index, Entry& entry);
+    // Forgets the orders of use: the entries' numbers have changed.
+    void ForgetOrders();
     // Whether the figure of `hash` was drawn before; notes that it has been.
     bool SeenBefore(std::size_t hash);
     // Makes room for `bytes` by dropping masks the last two paints did not use; false when that
@@ -111,6 +120,10 @@ private:
     // Notes of figures drawn once, in buckets of a few slots by hash: a bucket that is full
     // forgets its oldest note.
     std::vector<std::size_t> mSeen;
+    // The entries in the order the last paint and this one used them, and the point of the last
+    // paint's order that this paint has reached.
+    std::vector<std::uint32_t> mLastOrder, mOrder;
+    std::size_t mNextInLastOrder = 0;
 };
 
 } // namespace tk

@@ -17,19 +17,34 @@ namespace tk {
 template <class Value>
 class KeyedTable {
 public:
+    // Items are numbered from 0 in the order they were inserted; a number stays the item's
+    // until EraseIf or Clear.
+    static constexpr std::uint32_t kNoItem = std::numeric_limits<std::uint32_t>::max();
+
+    // The number of the item under `key`, kNoItem when there is none.
+    std::uint32_t IndexOf(std::string_view key, std::size_t hash) const
+    {
+        if (mSlots.empty())
+            return kNoItem;
+        for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+            const Slot& slot = mSlots[at];
+            if (slot.item == kEmpty || (slot.hash == hash && mItems[slot.item].key == key))
+                return slot.item;
+        }
+    }
+    // Whether item `index` exists and is the one under `key`: a caller that can guess the
+    // number checks it without walking the slots.
+    bool IsAt(std::uint32_t index, std::string_view key, std::size_t hash) const
+    {
+        return index < mItems.size() && mItems[index].hash == hash && mItems[index].key == key;
+    }
+    Value& At(std::uint32_t index) { return mItems[index].value; }
+
     // The value under `key`, null when there is none.
     Value* Find(std::string_view key, std::size_t hash)
     {
-        if (mSlots.empty())
-            return nullptr;
-        for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
-            const Slot& slot = mSlots[at];
-            if (slot.item == kEmpty)
-                return nullptr;
-            Item& item = mItems[slot.item];
-            if (slot.hash == hash && item.key == key)
-                return &item.value;
-        }
+        const std::uint32_t index = IndexOf(key, hash);
+        return index == kNoItem ? nullptr : &At(index);
     }
 
     // Adds `value` under `key`, which the table does not hold yet.
@@ -67,7 +82,7 @@ public:
     std::size_t Size() const { return mItems.size(); }
 
 private:
-    static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t kEmpty = kNoItem;
     static constexpr std::size_t kFirstSlots = 64;
     struct Slot {
         std::size_t hash = 0;

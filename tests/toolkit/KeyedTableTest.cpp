@@ -21,6 +21,23 @@ TEST(KeyedTable, FindsWhatWasInsertedAndNothingElse)
     EXPECT_EQ(table.Find("three", HashOf("three")), nullptr);
 }
 
+// Items are numbered in the order they came; a number names its item until items are dropped.
+TEST(KeyedTable, NumbersNameTheirItemsInTheOrderTheyCame)
+{
+    Table table;
+    for (int i = 0; i < 100; ++i)
+        table.Insert(std::to_string(i), HashOf(std::to_string(i)), i);
+    for (std::uint32_t i = 0; i < 100; ++i) {
+        const std::string key = std::to_string(i);
+        ASSERT_EQ(table.IndexOf(key, HashOf(key)), i);
+        EXPECT_TRUE(table.IsAt(i, key, HashOf(key)));
+        EXPECT_EQ(table.At(i), static_cast<int>(i));
+    }
+    EXPECT_FALSE(table.IsAt(3, "4", HashOf("4")));
+    EXPECT_FALSE(table.IsAt(100, "100", HashOf("100"))) << "past the last item";
+    EXPECT_EQ(table.IndexOf("100", HashOf("100")), Table::kNoItem);
+}
+
 // Keys that share a hash, and so a run of slots, are told apart by the key itself.
 TEST(KeyedTable, KeysOfOneHashAreToldApartByTheirText)
 {

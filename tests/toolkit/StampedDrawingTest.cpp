@@ -187,4 +187,36 @@ TEST(InkMaskCache, EveryFigureOfALargePaintIsStampedOnItsSecondSight)
     cache.Forget();
 }
 
+// Repaints ask for masks in the order the paint before asked; a repaint in another order, with
+// figures left out or asked twice, still stamps each figure from its own mask.
+TEST(InkMaskCache, RepaintsInAnotherOrderStampEachFiguresOwnMask)
+{
+    tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
+    cache.Forget();
+    constexpr int kFigures = 6;
+    const QSize page(kFigures * 10, 10);
+    const auto key = [](int figure) { return "ordered figure " + std::to_string(figure); };
+    // Figure f is a rectangle f + 1 pixels wide and 2 high, put down in column 10 f.
+    const auto recipe = [](int figure) { return FilledRectangle(QSize(12, 6), QPoint(1, 1), QRect(2, 2, figure + 1, 2)); };
+    const auto paint = [&](const std::vector<int>& order) {
+        cache.BeginPaint();
+        QImage image(page, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int figure : order)
+            cache.Stamp(key(figure), recipe(figure), image, QPoint(10 * figure, 0), qRgb(0, 0, 0));
+        return image;
+    };
+    const std::vector<int> inOrder = {0, 1, 2, 3, 4, 5};
+    paint(inOrder); // noted
+    paint(inOrder); // masks made
+    const QImage expected = DrawnByQt(page, [&](QPainter& painter) {
+        for (int figure = 0; figure < kFigures; ++figure)
+            painter.fillRect(QRect(10 * figure + 1, 1, figure + 1, 2), Qt::black);
+    });
+    for (const std::vector<int>& order : {inOrder, std::vector<int>{5, 4, 3, 2, 1, 0}, std::vector<int>{2, 0, 0, 5, 1, 4, 3, 3},
+                                          std::vector<int>{3, 4, 5, 0, 1, 2}, inOrder})
+        EXPECT_EQ(FirstDifference(paint(order), expected), "");
+    cache.Forget();
+}
+
 } // namespace
