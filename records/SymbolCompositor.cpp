@@ -2,6 +2,7 @@
 #include "PinText.h"
 #include "toolkit/Canvas.h"
 #include <bit>
+#include <span>
 
 namespace records {
 
@@ -24,36 +25,49 @@ SymbolImage::Word ColumnMask(int word, int left, int right)
     return upTo & ~((SymbolImage::Word{1} << from) - 1);
 }
 
+// The bits of `row` from bit `start` on, as one word; bits beyond either end of the row are
+// clear. `start` may be negative.
+SymbolImage::Word BitsFrom(std::span<const SymbolImage::Word> row, int start)
+{
+    constexpr int bits = SymbolImage::kWordBits;
+    const int word = (start >= 0 ? start : start - (bits - 1)) / bits; // rounded down
+    const int shift = start - word * bits;
+    const auto at = [row](int index) {
+        return index >= 0 && index < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(index)] : SymbolImage::Word{0};
+    };
+    const SymbolImage::Word low = at(word) >> shift;
+    return shift == 0 ? low : low | at(word + 1) << (bits - shift);
+}
+
 // Stamps last to first, so that the last stamp with a non-white pixel decides that pixel;
 // `covered` records the decided pixels. A stamp pixel of the paper colour would be
-// transparent in the copy and leaves the canvas as it was. Only a stamp's non-white pixels are
-// visited: most of a text's picture is white.
+// transparent in the copy and leaves the canvas as it was. A stamp's non-white pixels are
+// taken a word of the image at a time, and only those not covered yet are visited.
 void DrawStamps(tk::Canvas& target, QPoint origin, QRect visible, const std::vector<TextStamp>& stamps, SymbolImage& covered)
 {
+    constexpr int bits = SymbolImage::kWordBits;
     const QRgb paper = tk::ToQRgb(kBitmapPaper);
     QRgb* const rows = target.ScanLine(0);
     const qsizetype stride = target.RowStride();
     for (auto stamp = stamps.rbegin(); stamp != stamps.rend(); ++stamp) {
         const TextPicture& picture = *stamp->picture;
-        const QRect area = QRect(stamp->at, picture.image.size()).intersected(visible).translated(-stamp->at);
-        if (area.isEmpty())
-            continue;
-        const int firstWord = area.left() / SymbolImage::kWordBits, lastWord = area.right() / SymbolImage::kWordBits;
-        for (int row = area.top(); row <= area.bottom(); ++row) {
-            const int y = row + stamp->at.y();
+        const QRect area = QRect(stamp->at, picture.image.size()).intersected(visible); // in image pixels
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const int row = y - stamp->at.y();
             const auto* line = reinterpret_cast<const QRgb*>(picture.image.constScanLine(row));
             QRgb* canvasLine = rows + (origin.y() + y) * stride + origin.x();
             const auto opaque = picture.opaque.Row(row);
-            for (int w = firstWord; w <= lastWord; ++w) {
-                SymbolImage::Word bits = opaque[static_cast<std::size_t>(w)] & ColumnMask(w, area.left(), area.right() + 1);
-                for (; bits != 0; bits &= bits - 1) {
-                    const int column = w * SymbolImage::kWordBits + std::countr_zero(bits);
-                    const int x = column + stamp->at.x();
-                    if (covered.IsInk(x, y))
-                        continue;
-                    covered.SetInk(x, y);
-                    if (!IsSameColour(line[column], paper))
-                        canvasLine[x] = line[column] | kOpaque;
+            const auto coveredRow = covered.Row(y);
+            for (int w = area.left() / bits; w <= area.right() / bits; ++w) {
+                SymbolImage::Word& decided = coveredRow[static_cast<std::size_t>(w)];
+                SymbolImage::Word fresh = BitsFrom(opaque, w * bits - stamp->at.x()) &
+                                          ColumnMask(w, area.left(), area.right() + 1) & ~decided;
+                decided |= fresh;
+                for (; fresh != 0; fresh &= fresh - 1) {
+                    const int x = w * bits + std::countr_zero(fresh);
+                    const QRgb pixel = line[x - stamp->at.x()];
+                    if (!IsSameColour(pixel, paper))
+                        canvasLine[x] = pixel | kOpaque;
                 }
             }
         }
