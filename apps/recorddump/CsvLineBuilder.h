@@ -1,6 +1,5 @@
 #pragma once
 #include "NumberText.h"
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,17 +34,15 @@ public:
     static constexpr std::size_t kMaxHexBytes = 8;
 
 private:
-    // Room for the longest number field: two 64-bit numbers in decimal with a blank between, or
-    // kMaxHexBytes bytes in hexadecimal with blanks.
-    static constexpr std::size_t kScratchSize = 48;
-    static_assert(kScratchSize >= 2 * kMaxDecimalDigits + 1 && kScratchSize >= 3 * kMaxHexBytes);
-
     void Add(const char* begin, const char* end) { Add(std::string_view(begin, static_cast<std::size_t>(end - begin))); }
     void Add(std::string_view field);
+    // A number field is written in place, unscanned: it is quoted exactly when it holds a blank.
+    // Open makes room for `longest` characters and gives where they go; Close ends the field.
+    char* Open(std::size_t longest, bool quoted);
+    void Close(char* end, bool quoted);
 
     std::string mLine;     // grows to the longest line once; only its first mUsed characters count
     std::size_t mUsed = 0;
-    std::array<char, kScratchSize> mScratch{};
     std::string mTagged;   // a field of a text and a number: the text has no fixed limit
     bool mFirst = true;
 };
