@@ -1,5 +1,6 @@
 #include "BitmapFixtures.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace bitmaptest;
 using support::BitmapFields;
@@ -44,12 +45,21 @@ class PicturePlacement : public ::testing::TestWithParam<PicturePlacementCase> {
 protected:
     // Draws a 31 x 21 picture with `inked` body pixels and checks where its ink lands, on the
     // page and in the symbol's image.
-    static void ExpectPlacement(const Pixels& inked)
+    static void ExpectPlacement(const Pixels& inked) { ExpectPlacement(inked, std::nullopt, inked); }
+
+    // The same with a picture area that keeps only `areaBlocks` blocks of the picture: the ink
+    // of the `shown` pixels, whose bytes are kept, is all that lands.
+    static void ExpectPlacement(const Pixels& inked, std::optional<std::uint16_t> areaBlocks, const Pixels& shown)
     {
         const PicturePlacementCase& p = GetParam();
         BitmapFields fields;
         fields.orientation = p.orientation;
         fields.pictureArea = support::PictureBytes(31, 21, PictureRows(inked));
+        if (areaBlocks) {
+            fields.pictureArea.resize(std::size_t{16} * *areaBlocks);
+            fields.bytesPerRow = 16;
+            fields.rows = *areaBlocks;
+        }
         fields.designation = fields.value = "";
         const auto bitmap = ReadBitmap(support::BitmapRecord(fields));
 
@@ -59,7 +69,7 @@ protected:
         bitmap->Draw(canvas);
 
         std::set<std::pair<int, int>> expected;
-        for (const auto& [x, y] : inked)
+        for (const auto& [x, y] : shown)
             expected.insert({100 + p.a * x + p.b * y, 100 + p.c * x + p.d * y});
         std::set<std::pair<int, int>> drawn;
         for (int y = 0; y < canvas.Height(); ++y)
@@ -77,7 +87,7 @@ protected:
         const int originX = extent.left - records::Bitmap::Margin(), originY = extent.top - records::Bitmap::Margin();
         for (const auto& [x, y] : expected)
             EXPECT_TRUE(bitmap->Image().IsInk(x - originX, y - originY)) << x << "," << y;
-        EXPECT_EQ(InkPixels(bitmap->Image()).size(), inked.size());
+        EXPECT_EQ(InkPixels(bitmap->Image()).size(), shown.size());
     }
 };
 
@@ -85,6 +95,17 @@ TEST_P(PicturePlacement, InkLandsAtTheTurnedAndMirroredPagePosition) { ExpectPla
 
 // Full bytes, bytes across the image's words and the last byte's padding, in every direction.
 TEST_P(PicturePlacement, EveryPixelOfADensePictureLandsInPlace) { ExpectPlacement(DenseBodyPixels()); }
+
+// An area of three blocks keeps the lead byte and 47 bytes of rows of four: rows 0 to 10 and
+// three bytes of row 11. The rest of the body is paper.
+TEST_P(PicturePlacement, APictureCutShortByItsAreaInksOnlyWhatTheAreaHolds)
+{
+    const Pixels inked = DenseBodyPixels();
+    Pixels kept;
+    std::copy_if(inked.begin(), inked.end(), std::back_inserter(kept),
+                 [](const auto& pixel) { return pixel.second < 11 || (pixel.second == 11 && pixel.first < 24); });
+    ExpectPlacement(inked, 3, kept);
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryAngleAndFlip, PicturePlacement,
                          ::testing::Values(PicturePlacementCase{"Angle0", 0x00, 1, 0, 0, 1},
