@@ -8,29 +8,35 @@ constexpr std::string_view kSideLetters = "LBRT";
 constexpr int kLastSide = sideTop;
 constexpr int kLastTypeCode = static_cast<int>(PinTypeNames.size()) - 1;
 constexpr std::size_t kLongestField = 256; // length byte + 255 characters
-} // namespace
 
-core::Asciil ReadTextField(std::span<const std::uint8_t> field)
+// The characters a text field holds by its length byte, which is read as at most the field's
+// capacity.
+std::span<const std::uint8_t> StoredCharacters(std::span<const std::uint8_t> field)
 {
-    std::array<std::uint8_t, kLongestField> stored{};
-    const std::size_t size = std::min(field.size(), stored.size());
-    std::copy_n(field.begin(), size, stored.begin());
-    if (size > 0)
-        stored[0] = static_cast<std::uint8_t>(std::min<std::size_t>(stored[0], size - 1));
-    return core::Asciil(std::span<const std::uint8_t>(stored.data(), size));
+    return field.empty() ? field : field.subspan(1, std::min<std::size_t>(field[0], field.size() - 1));
 }
 
-namespace {
 // A text field read as ReadTextField reads it, without copying.
 std::optional<std::string_view> FieldChars(std::span<const std::uint8_t> field)
 {
-    if (field.empty() || field[0] == 0)
+    const auto characters = StoredCharacters(field);
+    if (characters.empty())
         return std::nullopt;
-    const auto characters = field.subspan(1, std::min<std::size_t>(field[0], field.size() - 1));
     const auto end = std::find(characters.begin(), characters.end(), std::uint8_t{0});
     return std::string_view(reinterpret_cast<const char*>(characters.data()), static_cast<std::size_t>(end - characters.begin()));
 }
 } // namespace
+
+core::Asciil ReadTextField(std::span<const std::uint8_t> field)
+{
+    if (field.empty())
+        return core::Asciil(field);
+    const auto characters = StoredCharacters(field.first(std::min(field.size(), kLongestField)));
+    std::array<std::uint8_t, kLongestField> stored{};
+    stored[0] = static_cast<std::uint8_t>(characters.size());
+    std::copy(characters.begin(), characters.end(), stored.begin() + 1);
+    return core::Asciil(std::span<const std::uint8_t>(stored.data(), 1 + characters.size()));
+}
 
 BitmapPin::BitmapPin(std::span<const std::uint8_t, bitmap_layout::kPinBlockSize> block)
 {

@@ -67,15 +67,9 @@ void CsvLineBuilder::Close(char* end, bool quoted)
 
 void CsvLineBuilder::Add(std::string_view field)
 {
-    const std::size_t room = mUsed + 1 + tk::DelimitedItemRoom(field.size());
-    if (mLine.size() < room)
-        mLine.resize(std::max(room, 2 * mLine.size()));
-    char* out = mLine.data() + mUsed;
-    if (!mFirst)
-        *out++ = kDelimiter;
-    mFirst = false;
-    mUsed = static_cast<std::size_t>(tk::WriteDelimitedItem(out, field, kDelimiter, kQuote, tk::ZeroByte::AsItStands) -
-                                     mLine.data());
+    // The field quotes itself where it must.
+    char* out = Open(tk::DelimitedItemRoom(field.size()), false);
+    Close(tk::WriteDelimitedItem(out, field, kDelimiter, kQuote, tk::ZeroByte::AsItStands), false);
 }
 
 } // namespace recorddump

@@ -36,8 +36,9 @@ public:
 private:
     void Add(const char* begin, const char* end) { Add(std::string_view(begin, static_cast<std::size_t>(end - begin))); }
     void Add(std::string_view field);
-    // A number field is written in place, unscanned: it is quoted exactly when it holds a blank.
-    // Open makes room for `longest` characters and gives where they go; Close ends the field.
+    // Every field is written in place: Open puts the delimiter before it, makes room for
+    // `longest` characters and gives where they go; Close ends the field. A number field is not
+    // scanned: it is quoted exactly when it holds a blank.
     char* Open(std::size_t longest, bool quoted);
     void Close(char* end, bool quoted);
 
