@@ -6,14 +6,18 @@
 namespace tk {
 
 namespace {
-// What all kept masks may take together.
-constexpr std::size_t kCacheLimitBytes = std::size_t{64} << 20;
+// What all kept masks may take together: a single paint keeps what repeats within it; paints
+// that repeat may keep masks in proportion to the figures they draw, so that a repaint of a
+// drawing ten times larger stamps as many of its figures.
+constexpr std::size_t kLeastLimitBytes = std::size_t{64} << 20;
+constexpr std::size_t kMostLimitBytes = std::size_t{512} << 20;
+constexpr std::size_t kLimitBytesPerFigure = 256;
 constexpr std::size_t kKeyOverheadBytes = 80; // the table's slots and item, roughly
-// Slots for figures drawn once (8 bytes each), in buckets of four: a note is lost only when a
-// fifth figure of its bucket comes, so a drawing with more distinct figures than fit loses some
-// notes, and those figures wait one more paint for their masks.
-constexpr std::size_t kSeenSlots = std::size_t{1} << 19;
-constexpr std::size_t kSeenWays = 4;
+// Notes of figures drawn once (8 bytes each): a single paint keeps the least, paints that repeat
+// as many as their figures need up to the most. A drawing with more distinct figures than fit
+// loses some notes, and those figures wait one more paint for their masks.
+constexpr std::size_t kLeastSeenSlots = std::size_t{1} << 19;
+constexpr std::size_t kMostSeenSlots = std::size_t{1} << 22;
 // The most uses of masks one paint records in its order (4 bytes each); a paint beyond it
 // finds the rest of its masks by their keys.
 constexpr std::size_t kOrderLimit = std::size_t{1} << 22;
@@ -164,7 +168,7 @@ void InkMask::StampBits(QImage& image, QPoint at, QRgb colour) const
     }
 }
 
-InkMaskCache::InkMaskCache() : mSeen(kSeenSlots, 0) {}
+InkMaskCache::InkMaskCache() : mLimitBytes(kLeastLimitBytes), mSeen(kLeastSeenSlots) {}
 InkMaskCache::~InkMaskCache() = default;
 
 InkMaskCache& InkMaskCache::Instance()
@@ -179,7 +183,9 @@ void InkMaskCache::Forget()
     mMasks.Clear();
     ForgetOrders();
     mBytes = 0;
-    std::fill(mSeen.begin(), mSeen.end(), 0);
+    mLimitBytes = kLeastLimitBytes;
+    mSeen.Reset();
+    mFiguresInPaint = 0;
     mFullInPaint = std::numeric_limits<std::uint32_t>::max();
 }
 
@@ -187,6 +193,10 @@ void InkMaskCache::BeginPaint()
 {
     const std::lock_guard lock(mMutex);
     ++mPaint;
+    // The paint before tells how many figures the drawing has.
+    mLimitBytes = std::clamp(mFiguresInPaint * kLimitBytesPerFigure, kLeastLimitBytes, kMostLimitBytes);
+    mSeen.AllowGrowthTo(kMostSeenSlots);
+    mFiguresInPaint = 0;
     mLastOrder.swap(mOrder);
     mOrder.clear();
     mNextInLastOrder = 0;
@@ -220,22 +230,9 @@ void InkMaskCache::ForgetOrders()
     mNextInLastOrder = 0;
 }
 
-bool InkMaskCache::SeenBefore(std::size_t hash)
-{
-    // Zero marks an empty slot, so no hash is stored as zero.
-    const std::size_t note = hash | 1; // the bucket comes from the hash itself: every bucket is used
-    const auto bucket = mSeen.begin() + static_cast<std::ptrdiff_t>(hash % (kSeenSlots / kSeenWays) * kSeenWays);
-    const auto end = bucket + kSeenWays;
-    if (std::find(bucket, end, note) != end)
-        return true;
-    std::copy_backward(bucket, end - 1, end); // the oldest note, last in its bucket, makes room
-    *bucket = note;
-    return false;
-}
-
 bool InkMaskCache::MakeRoom(std::size_t bytes)
 {
-    if (mBytes + bytes <= kCacheLimitBytes)
+    if (mBytes + bytes <= mLimitBytes)
         return true;
     ForgetOrders();
     mMasks.EraseIf([this](const std::string& key, const Entry& entry) {
@@ -244,7 +241,7 @@ bool InkMaskCache::MakeRoom(std::size_t bytes)
         mBytes -= (entry.mask ? entry.mask->Bytes() : 0) + key.size() + kKeyOverheadBytes;
         return true;
     });
-    return mBytes + bytes <= kCacheLimitBytes;
+    return mBytes + bytes <= mLimitBytes;
 }
 
 QPainter& InkMaskCache::ClearScratch(QSize size)
@@ -269,10 +266,11 @@ bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& 
                          QRgb colour)
 {
     const std::lock_guard lock(mMutex);
+    ++mFiguresInPaint;
     const std::size_t hash = std::hash<std::string>{}(key);
     std::uint32_t index = FindEntry(key, hash);
     if (index == KeyedTable<Entry>::kNoItem) {
-        if (!SeenBefore(hash) || mFullInPaint == mPaint)
+        if (!mSeen.SeenBefore(hash) || mFullInPaint == mPaint)
             return false;
         const Recipe made = recipe();
         QPainter& painter = ClearScratch(made.size);

@@ -1,5 +1,6 @@
 #pragma once
 #include "KeyedTable.h"
+#include "SeenFigures.h"
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -78,7 +79,8 @@ public:
     void Forget();
 
     // Marks the start of a paint of a whole drawing: masks no figure used during the last two
-    // paints may make room for new ones.
+    // paints may make room for new ones, and the number of figures the paint before drew sets
+    // how much the masks may take.
     void BeginPaint();
 
     // Stamps the mask under `key` on `image` at `at`, made from `recipe()` when not kept yet.
@@ -102,8 +104,6 @@ private:
     void NoteUse(std::uint32_t index, Entry& entry);
     // Forgets the orders of use: the entries' numbers have changed.
     void ForgetOrders();
-    // Whether the figure of `hash` was drawn before; notes that it has been.
-    bool SeenBefore(std::size_t hash);
     // Makes room for `bytes` by dropping masks the last two paints did not use; false when that
     // does not free enough, and then no mask is made again until the next paint.
     bool MakeRoom(std::size_t bytes);
@@ -115,11 +115,11 @@ private:
     std::unique_ptr<QPainter> mScratchPainter; // after mScratch: it ends before the picture goes
     KeyedTable<Entry> mMasks;
     std::size_t mBytes = 0;
+    std::size_t mLimitBytes;          // what the masks may take, set by the paint before
+    std::size_t mFiguresInPaint = 0;  // the figures asked for since the paint began
     std::uint32_t mPaint = 0;
     std::uint32_t mFullInPaint = std::numeric_limits<std::uint32_t>::max();
-    // Notes of figures drawn once, in buckets of a few slots by hash: a bucket that is full
-    // forgets its oldest note.
-    std::vector<std::size_t> mSeen;
+    SeenFigures mSeen; // figures drawn once, which get a mask when drawn again
     // The entries in the order the last paint and this one used them, and the point of the last
     // paint's order that this paint has reached.
     std::vector<std::uint32_t> mLastOrder, mOrder;

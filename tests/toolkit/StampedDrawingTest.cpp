@@ -187,6 +187,33 @@ TEST(InkMaskCache, EveryFigureOfALargePaintIsStampedOnItsSecondSight)
     cache.Forget();
 }
 
+// A drawing with more figures than a single paint keeps masks for: from its third paint on, a
+// repaint stamps its figures, though their masks take more than a single paint may keep and
+// they are more than a single paint notes. A figure whose note met a full bucket waits longer;
+// that is rare.
+TEST(InkMaskCache, RepaintsOfALargeDrawingStampItsFigures)
+{
+    tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
+    cache.Forget();
+    // Each figure's mask takes about 200 bytes with its key: 80 MB in all.
+    constexpr int kFigures = 400000;
+    const auto recipe = FilledRectangle(QSize(3, 12), QPoint(1, 1), QRect(1, 1, 1, 10));
+    const std::string padding(60, '.');
+    const auto key = [&padding](int figure) { return padding + std::to_string(figure); };
+    QImage image(16, 16, QImage::Format_RGB32);
+    const auto paint = [&] {
+        cache.BeginPaint();
+        int stamped = 0;
+        for (int figure = 0; figure < kFigures; ++figure)
+            stamped += cache.Stamp(key(figure), recipe, image, QPoint(2, 2), 0) ? 1 : 0;
+        return stamped;
+    };
+    EXPECT_EQ(paint(), 0);
+    paint();
+    EXPECT_GE(paint(), kFigures - kFigures / 100);
+    cache.Forget();
+}
+
 // Repaints ask for masks in the order the paint before asked; a repaint in another order, with
 // figures left out or asked twice, still stamps each figure from its own mask.
 TEST(InkMaskCache, RepaintsInAnotherOrderStampEachFiguresOwnMask)
