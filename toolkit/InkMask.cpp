@@ -200,6 +200,9 @@ void InkMaskCache::BeginPaint()
     mLastOrder.swap(mOrder);
     mOrder.clear();
     mNextInLastOrder = 0;
+    // After a larger drawing, the masks it alone used go.
+    if (mBytes > mLimitBytes)
+        MakeRoom(0);
 }
 
 std::uint32_t InkMaskCache::FindEntry(const std::string& key, std::size_t hash)

@@ -80,8 +80,10 @@ public:
 
     // Marks the start of a paint of a whole drawing: masks no figure used during the last two
     // paints may make room for new ones, and the number of figures the paint before drew sets
-    // how much the masks may take.
+    // how much the masks may take; such masks beyond it go at once.
     void BeginPaint();
+    // What the kept masks take, with their keys.
+    std::size_t Bytes() const { return mBytes; }
 
     // Stamps the mask under `key` on `image` at `at`, made from `recipe()` when not kept yet.
     // False when no mask is stamped: the caller draws the figure itself.

@@ -190,7 +190,7 @@ TEST(InkMaskCache, EveryFigureOfALargePaintIsStampedOnItsSecondSight)
 // A drawing with more figures than a single paint keeps masks for: from its third paint on, a
 // repaint stamps its figures, though their masks take more than a single paint may keep and
 // they are more than a single paint notes. A figure whose note met a full bucket waits longer;
-// that is rare.
+// that is rare. Paints of a small drawing after it let its masks go.
 TEST(InkMaskCache, RepaintsOfALargeDrawingStampItsFigures)
 {
     tk::InkMaskCache& cache = tk::InkMaskCache::Instance();
@@ -201,16 +201,23 @@ TEST(InkMaskCache, RepaintsOfALargeDrawingStampItsFigures)
     const std::string padding(60, '.');
     const auto key = [&padding](int figure) { return padding + std::to_string(figure); };
     QImage image(16, 16, QImage::Format_RGB32);
-    const auto paint = [&] {
+    const auto paint = [&](int figures) {
         cache.BeginPaint();
         int stamped = 0;
-        for (int figure = 0; figure < kFigures; ++figure)
+        for (int figure = 0; figure < figures; ++figure)
             stamped += cache.Stamp(key(figure), recipe, image, QPoint(2, 2), 0) ? 1 : 0;
         return stamped;
     };
-    EXPECT_EQ(paint(), 0);
-    paint();
-    EXPECT_GE(paint(), kFigures - kFigures / 100);
+    EXPECT_EQ(paint(kFigures), 0);
+    paint(kFigures);
+    EXPECT_GE(paint(kFigures), kFigures - kFigures / 100);
+    constexpr std::size_t kSinglePaintBytes = std::size_t{64} << 20;
+    EXPECT_GT(cache.Bytes(), kSinglePaintBytes);
+
+    constexpr int kFewFigures = 10;
+    for (int small = 0; small < 3; ++small)
+        EXPECT_EQ(paint(kFewFigures), kFewFigures);
+    EXPECT_LT(cache.Bytes(), kSinglePaintBytes);
     cache.Forget();
 }
 
