@@ -31,7 +31,8 @@ void SeenFigures::Grow()
     const std::size_t doubled = mSlots.size() * 2;
     const std::vector<std::size_t> old = std::exchange(mSlots, std::vector<std::size_t>(doubled, 0));
     mTaken = 0;
-    // A bucket's notes all go to buckets of their own; oldest first, they keep their order of age.
+    // The notes of one old bucket go to new buckets that no other old bucket feeds, so none is
+    // pushed out; put down oldest first, they keep their order of age.
     for (std::size_t bucket = 0; bucket < old.size(); bucket += kWays)
         for (std::size_t way = kWays; way-- > 0;)
             if (old[bucket + way] != 0)
@@ -40,7 +41,7 @@ void SeenFigures::Grow()
 
 void SeenFigures::Reset()
 {
-    mSlots.assign(mLeast, 0);
+    mSlots = std::vector<std::size_t>(mLeast, 0); // gives the grown slots' memory back
     mMost = mLeast;
     mTaken = 0;
 }
