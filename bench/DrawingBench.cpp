@@ -233,7 +233,7 @@ void BM_TextImage(benchmark::State& state)
     int index = 0;
     for (auto _ : state) {
         const QString text = QString::number(index++ % 64);
-        benchmark::DoNotOptimize(records::MakeTextImage(text, font, index % 2 == 0).width());
+        benchmark::DoNotOptimize(records::MakeTextPicture(text, font, index % 2 == 0)->image.width());
     }
 }
 

@@ -72,11 +72,6 @@ std::shared_ptr<const TextPicture> MakeTextPicture(const QString& text, const tk
     return *cache.insert(key, std::make_shared<const TextPicture>(RenderTextImage(text, font, turned)));
 }
 
-QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned)
-{
-    return MakeTextPicture(text, font, turned)->image;
-}
-
 namespace {
 
 QImage RenderTextImage(const QString& text, const tk::Font& font, bool turned)

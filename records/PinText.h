@@ -28,8 +28,6 @@ struct TextPicture {
 // gives it a quarter turn anticlockwise, so that it reads from bottom to top. Pictures are kept
 // for reuse: pin numbers and names repeat across a drawing's symbols.
 std::shared_ptr<const TextPicture> MakeTextPicture(const QString& text, const tk::Font& font, bool turned);
-// The picture alone.
-QImage MakeTextImage(const QString& text, const tk::Font& font, bool turned);
 
 // What a pin shows beside or inside the body.
 enum class PinLabelKind : char { Number, Name };

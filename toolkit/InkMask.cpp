@@ -49,6 +49,12 @@ std::optional<QRect> InkBounds(const QImage& scratch, QRect area)
     return top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// What a kept figure takes: its mask, if any, and its key with the table's share.
+std::size_t KeptBytes(const std::string& key, const std::optional<InkMask>& mask)
+{
+    return (mask ? mask->Bytes() : 0) + key.size() + kKeyOverheadBytes;
+}
+
 bool TouchesBorder(QRect ink, QRect area)
 {
     return ink.left() == area.left() || ink.right() == area.right() || ink.top() == area.top() ||
@@ -241,7 +247,7 @@ bool InkMaskCache::MakeRoom(std::size_t bytes)
     mMasks.EraseIf([this](const std::string& key, const Entry& entry) {
         if (entry.lastPaint + 1 >= mPaint)
             return false;
-        mBytes -= (entry.mask ? entry.mask->Bytes() : 0) + key.size() + kKeyOverheadBytes;
+        mBytes -= KeptBytes(key, entry.mask);
         return true;
     });
     return mBytes + bytes <= mLimitBytes;
@@ -279,7 +285,7 @@ bool InkMaskCache::Stamp(const std::string& key, const std::function<Recipe()>& 
         QPainter& painter = ClearScratch(made.size);
         made.draw(painter);
         std::optional<InkMask> mask = InkMask::Trace(mScratch, QRect(QPoint(0, 0), made.size), made.anchor, made.shape);
-        const std::size_t bytes = (mask ? mask->Bytes() : 0) + key.size() + kKeyOverheadBytes;
+        const std::size_t bytes = KeptBytes(key, mask);
         if (!MakeRoom(bytes)) {
             mFullInPaint = mPaint; // no more masks are made before the next paint
             return false;

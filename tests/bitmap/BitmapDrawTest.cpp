@@ -57,7 +57,7 @@ BitmapFields FourPinSymbol()
 
 QSize TextSize(const std::string& text, const tk::Font& font, bool turned)
 {
-    return records::MakeTextImage(QString::fromLatin1(text.c_str()), font, turned).size();
+    return records::MakeTextPicture(QString::fromLatin1(text.c_str()), font, turned)->image.size();
 }
 
 // Where the pin numbers and names of FourPinSymbol stand on the page.

@@ -46,7 +46,7 @@ TEST(TextImage, IsAsLargeAsTheTextMeasuresWithTheTextInItsColourOnWhite)
     const QString text = QStringLiteral("Q12");
     tk::Canvas measure;
     measure.font = TextFont();
-    const QImage image = records::MakeTextImage(text, TextFont(), false);
+    const QImage image = records::MakeTextPicture(text, TextFont(), false)->image;
     ASSERT_EQ(image.width(), measure.TextWidth(text));
     ASSERT_EQ(image.height(), measure.TextHeight(text));
     int red = 0;
@@ -62,8 +62,8 @@ TEST(TextImage, IsAsLargeAsTheTextMeasuresWithTheTextInItsColourOnWhite)
 TEST(TextImage, TurnedTextIsAQuarterTurnAnticlockwise)
 {
     const QString text = QStringLiteral("1234");
-    const QImage flat = records::MakeTextImage(text, TextFont(), false);
-    const QImage turned = records::MakeTextImage(text, TextFont(), true);
+    const QImage flat = records::MakeTextPicture(text, TextFont(), false)->image;
+    const QImage turned = records::MakeTextPicture(text, TextFont(), true)->image;
     ASSERT_EQ(turned.width(), flat.height());
     ASSERT_EQ(turned.height(), flat.width());
     for (int y = 0; y < flat.height(); ++y)
@@ -90,7 +90,7 @@ TEST_P(PinLabelOf, ShowsTheTextOfItsKindAndItsPicture)
     for (int look = 0; look < 2; ++look) { // made, then kept
         const records::PinLabel label = records::MakePinLabel(c.kind, c.stored, TextFont(), c.turned);
         EXPECT_EQ(label.text, c.shown);
-        EXPECT_EQ(label.picture->image, records::MakeTextImage(c.shown, TextFont(), c.turned));
+        EXPECT_EQ(label.picture->image, records::MakeTextPicture(c.shown, TextFont(), c.turned)->image);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(PinLabel, TheSameCharactersInAnotherFontGiveThatFontsPicture)
     larger.size = 20;
     const records::PinLabel small = records::MakePinLabel(records::PinLabelKind::Number, "7", TextFont(), false);
     const records::PinLabel large = records::MakePinLabel(records::PinLabelKind::Number, "7", larger, false);
-    EXPECT_EQ(large.picture->image, records::MakeTextImage(QStringLiteral("7"), larger, false));
+    EXPECT_EQ(large.picture->image, records::MakeTextPicture(QStringLiteral("7"), larger, false)->image);
     EXPECT_NE(large.picture->image.size(), small.picture->image.size());
 }
 
